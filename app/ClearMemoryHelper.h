@@ -1,0 +1,4 @@
+#pragma once
+
+// Hands free heap memory back to the system.
+void ClearMemory();

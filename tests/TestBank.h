@@ -1,0 +1,31 @@
+// A small fixture bank with known contents in a temporary folder that becomes the current directory.
+#pragma once
+
+#include "store/BankBuilder.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+// Subject one: 2 questions in each of chapters 1 to 6 (ids 1 to 12, chapter = (id + 1) / 2);
+// subject four: 1 question in each of chapters 1 to 7. Question 1 of subject one is a picture
+// question with a JPEG, question 3 one with an animated GIF, question 5 names a picture with no row.
+BankContent FixtureContent();
+QByteArray FixtureJpeg();
+QByteArray FixtureGif();
+
+class FixtureBank {
+public:
+    explicit FixtureBank(const BankContent& content = FixtureContent());
+    ~FixtureBank();
+    QString dir() const { return m_dir.path(); }
+    QString bankPath() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// Reads one integer cell straight from the bank.
+QString BankValue(const QString& sql);

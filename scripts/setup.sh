@@ -1,0 +1,30 @@
+# Shared by run.sh and test.sh: installs missing Debian packages and builds into build/.
+set -euo pipefail
+
+OSTREL_PACKAGES=(
+    cmake g++ make pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins qt6-qpa-plugins
+    libqt6svg6
+    libsqlcipher-dev libfreexl-dev libxlsxwriter-dev libquazip1-qt6-dev
+    fonts-noto-cjk xvfb xauth
+)
+
+ostrel_install_packages() {
+    local missing=()
+    for package in "${OSTREL_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+ostrel_build() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j"$(nproc)"
+}

@@ -1,6 +1,7 @@
 #include "store/BankStatements.h"
 
 #include "store/DrvHelper.h"
+#include "store/BankBuilder.h"
 #include "store/SqliteHelper.h"
 
 QString TestRecordSql(const QString& table, const QString& id) {
@@ -16,4 +17,9 @@ QString TestRecordSql(const QString& table, const QString& id) {
     }
     return SqlText({QStringLiteral(" select * "), QStringLiteral(" from ( select a.[Title], b.* "), chapterJoin,
                     pictureJoin, QStringLiteral(" on c.PicName = d.PicName "), QStringLiteral(" where c.id = ") + id});
+}
+
+QString ClassChapterListFragment(int car) {
+    const QString chapters = ClassChapterList(car);
+    return chapters.isEmpty() ? QString() : QStringLiteral(" where ChapterID in ( ") + chapters + QStringLiteral(" ) ");
 }

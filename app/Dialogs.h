@@ -1,0 +1,29 @@
+// Every message box, confirmation, input box and file dialog of the program goes through here,
+// so that tests can answer them without anything blocking.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace Dialogs {
+
+void Information(QWidget* parent, const QString& text);
+void Error(QWidget* parent, const QString& text);
+// Yes/No confirmation; true for Yes.
+bool Confirm(QWidget* parent, const QString& text);
+// Text input; ok is false when cancelled.
+QString InputText(QWidget* parent, const QString& title, const QString& label, const QString& value, bool* ok);
+QString OpenFileName(QWidget* parent, const QString& title, const QString& filter);
+
+// Test seam: while on, nothing is shown; texts are recorded and answers come from the queues.
+void SetTestMode(bool on);
+bool TestMode();
+void SetNextAnswer(bool yes);
+void SetNextInput(const QString& text, bool ok = true);
+void SetNextFileName(const QString& path);
+// "info: …", "error: …", "confirm: …", "input: …", "file: …" in the order shown.
+QStringList& Shown();
+
+} // namespace Dialogs

@@ -1,0 +1,3 @@
+#include "app/Skins.h"
+
+void ApplyStoredSkin() {}

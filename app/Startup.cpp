@@ -1,0 +1,110 @@
+#include "app/Startup.h"
+
+#include "app/Dialogs.h"
+#include "app/MainFrm.h"
+#include "app/OstrelApplication.h"
+#include "app/Windows.h"
+#include "exam/Mock0Frm.h"
+#include "exam/Mock1Frm.h"
+#include "exam/Mock2Frm.h"
+#include "exam/SubmitFrm.h"
+#include "guide/ShowGuideFrm.h"
+#include "manage/DataGuideModifyFrm.h"
+#include "manage/DataManagerFrm.h"
+#include "manage/DataModifyFrm.h"
+#include "manage/DataUpdateFrm.h"
+#include "practice/BigPicFrm.h"
+#include "practice/Km1ChapterFrm.h"
+#include "practice/Km1SpecialFrm.h"
+#include "practice/Km1WrongFrm.h"
+#include "practice/Km4ChapterFrm.h"
+#include "practice/Km4SpecialFrm.h"
+#include "practice/Km4WrongFrm.h"
+#include "store/DrvHelper.h"
+
+#include <QApplication>
+
+TFrmMain* FrmMain = nullptr;
+TFrmDataUpdate* FrmDataUpdate = nullptr;
+TFrmBigPic* FrmBigPic = nullptr;
+TFrmDataManager* FrmDataManager = nullptr;
+TFrmDataModify* FrmDataModify = nullptr;
+TFrmDataGuideModify* FrmDataGuideModify = nullptr;
+TFrmShowGuide* FrmShowGuide = nullptr;
+TFrmKm1Chapter* FrmKm1Chapter = nullptr;
+TFrmKm1Special* FrmKm1Special = nullptr;
+TFrmKm1Wrong* FrmKm1Wrong = nullptr;
+TFrmKm4Chapter* FrmKm4Chapter = nullptr;
+TFrmKm4Special* FrmKm4Special = nullptr;
+TFrmKm4Wrong* FrmKm4Wrong = nullptr;
+TFrmMock0* FrmMock0 = nullptr;
+TFrmMock1* FrmMock1 = nullptr;
+TFrmMock2* FrmMock2 = nullptr;
+TFrmSubmit* FrmSubmit = nullptr;
+
+namespace {
+QList<QWidget*>& created() {
+    static QList<QWidget*> windows;
+    return windows;
+}
+template <typename Window> Window* create(Window*& slot) {
+    slot = new Window;
+    created() << slot;
+    return slot;
+}
+} // namespace
+
+void CreateAllWindows() {
+    // A statement that fails inside DrvExec is shown to the user in a plain message box.
+    SetDrvExecReporter([](const QString& message) { Dialogs::Information(nullptr, message); });
+    create(FrmMain);
+    create(FrmDataUpdate);
+    create(FrmBigPic);
+    create(FrmDataManager);
+    create(FrmDataModify);
+    create(FrmDataGuideModify);
+    create(FrmShowGuide);
+    create(FrmKm1Chapter);
+    create(FrmKm1Special);
+    create(FrmKm1Wrong);
+    create(FrmKm4Chapter);
+    create(FrmKm4Special);
+    create(FrmKm4Wrong);
+    create(FrmMock0);
+    create(FrmMock1);
+    create(FrmMock2);
+    create(FrmSubmit);
+}
+
+QStringList CreatedWindowOrder() {
+    QStringList names;
+    for (QWidget* w : created())
+        names << w->objectName();
+    return names;
+}
+
+void DestroyAllWindows() {
+    for (int i = int(created().size()) - 1; i >= 0; --i)
+        delete created()[i];
+    created().clear();
+    FrmMain = nullptr;
+    FrmBigPic = nullptr;
+    DrvForgetConnection();
+}
+
+void ShowMainWindow() {
+    FrmMain->FormShow();
+    FrmMain->showMaximized();
+}
+
+int RunTrainer() {
+    CreateAllWindows();
+    try {
+        ShowMainWindow();
+    } catch (...) {
+        // An error while the main window is first shown ends the program after the box.
+        ShowException(std::current_exception());
+        return 1;
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,3 @@
+#include "exam/SubmitFrm.h"
+
+TFrmSubmit::TFrmSubmit(QWidget* parent) : QWidget(parent, Qt::Window) { setObjectName(QStringLiteral("TFrmSubmit")); }

@@ -1,0 +1,3 @@
+#include "guide/ShowGuideFrm.h"
+
+TFrmShowGuide::TFrmShowGuide(QWidget* parent) : QWidget(parent, Qt::Window) { setObjectName(QStringLiteral("TFrmShowGuide")); }

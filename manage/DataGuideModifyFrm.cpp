@@ -1,0 +1,3 @@
+#include "manage/DataGuideModifyFrm.h"
+
+TFrmDataGuideModify::TFrmDataGuideModify(QWidget* parent) : QWidget(parent, Qt::Window) { setObjectName(QStringLiteral("TFrmDataGuideModify")); }

@@ -1,0 +1,3 @@
+#include "manage/DataModifyFrm.h"
+
+TFrmDataModify::TFrmDataModify(QWidget* parent) : QWidget(parent, Qt::Window) { setObjectName(QStringLiteral("TFrmDataModify")); }

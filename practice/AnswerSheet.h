@@ -1,0 +1,66 @@
+// The answer sheet: the visible grid of numbered cells (sgUp) over a record store holding one
+// SheetRecord per cell (sg). Practice uses 20 columns, the exam 10.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <functional>
+
+class SheetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit SheetModel(int columns, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& = {}) const override { return m_rows; }
+    int columnCount(const QModelIndex& = {}) const override { return m_columns; }
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    void setRows(int rows); // all cells empty
+    QString number(int c, int r) const { return m_numbers.value(r * m_columns + c); }
+    QString record(int c, int r) const { return m_records.value(r * m_columns + c); }
+    void setNumber(int c, int r, const QString& text);
+    void setRecord(int c, int r, const QString& text);
+    void rowChanged(int r);
+
+private:
+    int m_columns;
+    int m_rows = 1;
+    QVector<QString> m_numbers;
+    QVector<QString> m_records;
+};
+
+class SheetDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+class AnswerSheet : public QTableView {
+    Q_OBJECT
+public:
+    AnswerSheet(int columns, QWidget* parent = nullptr);
+    SheetModel* sheet() const { return m_model; }
+    int columns() const { return m_model->columnCount(); }
+    int rows() const { return m_model->rowCount(); }
+
+    // The record store's current cell (sg). A real change first announces the new cell.
+    int recordColumn() const { return m_recordColumn; }
+    int recordRow() const { return m_recordRow; }
+    void setRecordColumn(int c);
+    void setRecordRow(int r);
+    QString currentRecord() const { return m_model->record(m_recordColumn, m_recordRow); }
+    void setCurrentRecord(const QString& text) { m_model->setRecord(m_recordColumn, m_recordRow, text); }
+    std::function<void(int c, int r)> onRecordCellChanging;
+
+    // Makes (c, r) current in the record store (row, then column) and in the visible sheet.
+    void selectCell(int c, int r);
+    // Empties every cell and lays out rows for `count` questions, letting window events run once per row.
+    void layoutQuestions(int count, const std::function<QString(int number)>& recordOf);
+    void fitColumns();
+
+private:
+    void visibleCellChanged(const QModelIndex& current);
+    SheetModel* m_model;
+    int m_recordColumn = 0;
+    int m_recordRow = 0;
+};

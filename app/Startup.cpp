@@ -98,6 +98,13 @@ void ShowMainWindow() {
 }
 
 int RunTrainer() {
+    // The benchmark times the start: "empty" ends at once, "first-question" once the first question is shown.
+    const QString benchExit = qEnvironmentVariable("OSTREL_BENCH_EXIT");
+    if (benchExit == QStringLiteral("empty")) {
+        QWidget window;
+        window.show();
+        return 0;
+    }
     CreateAllWindows();
     try {
         ShowMainWindow();
@@ -106,5 +113,7 @@ int RunTrainer() {
         ShowException(std::current_exception());
         return 1;
     }
+    if (benchExit == QStringLiteral("first-question"))
+        return 0;
     return QApplication::exec();
 }

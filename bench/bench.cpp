@@ -1,21 +1,39 @@
-// ostrel-bench: speed figures of the bank layer on a bank of realistic size.
+// ostrel-bench: speed and memory figures on a bank of realistic size.
+#include "app/ClearMemoryHelper.h"
+#include "app/Dialogs.h"
+#include "app/MainFrm.h"
+#include "app/OstrelApplication.h"
+#include "app/Startup.h"
+#include "app/Windows.h"
 #include "bench/BenchSupport.h"
+#include "practice/PictureBox.h"
 #include "store/BankStatements.h"
 #include "store/DrvHelper.h"
 #include "store/SqliteHelper.h"
 
-#include <QGuiApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
 #include <QRandomGenerator>
 
-int main(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const BenchBank bank = MakeRealisticBank();
+namespace {
+
+double residentMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+void benchBankLayer(const BenchBank& bank) {
     QRandomGenerator random(42);
     auto anyId = [&]() { return QString::number(random.bounded(1, bank.km1Count + 1)); };
-
-    // The floor: the same query on a connection that is already open.
     BankConnection open(AppFilePath(BankFileName()), BankPassPhrase());
     const Figures floor = Measure(2000, [&]() { open.Query(TestRecordSql(kTableKm1, anyId())); });
     const Figures query = Measure(2000, [&]() { DrvQuery(TestRecordSql(kTableKm1, anyId())); });
@@ -24,9 +42,90 @@ int main(int argc, char* argv[]) {
     });
     open.Close();
     const Figures inc = Measure(300, [&]() { IncWrongTimes(anyId(), kTableKm1); });
-
     PrintFigure("testrecord_query", query, &floor);
     PrintFigure("inc_wrong_times", inc, &execFloor);
     PrintFigure("testrecord_floor", floor, nullptr);
+}
+
+// The trainer's own start, to the first question shown, as a separate process.
+Figures startupFigures(const QString& mode, int runs) {
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i) {
+        QProcess trainer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("OSTREL_BENCH_EXIT"), mode);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        trainer.setProcessEnvironment(env);
+        trainer.setWorkingDirectory(QDir::currentPath());
+        QElapsedTimer timer;
+        timer.start();
+        trainer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/ostrel"), {});
+        trainer.waitForFinished(30000);
+        samples.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return FromSamples(std::move(samples));
+}
+
+void benchPractice(const BenchBank& bank) {
+    Dialogs::SetTestMode(true);
+    QFile::remove(QStringLiteral("Config.ini"));
+    CreateAllWindows();
+    ShowMainWindow();
+
+    // Next question: the click handler runs to the fully shown question.
+    QRandomGenerator random(7);
+    BankConnection open(AppFilePath(BankFileName()), BankPassPhrase());
+    const Figures nextFloor = Measure(1000, [&]() {
+        ResultTable t = open.Query(TestRecordSql(kTableKm1, QString::number(5 * random.bounded(1, bank.km1Count / 5))));
+        QByteArray bytes = t.BlobStream(t.ColumnCount() - 1);
+        QBuffer buffer(&bytes);
+        QImageReader(&buffer, "jpeg").read();
+    });
+    open.Close();
+    const Figures next = Measure(1000, [&]() { FrmMain->btnNext->click(); });
+
+    FrmMain->LoadPracticeList(QString());
+    const double rssAfter1000 = [&] {
+        for (int i = 0; i < 1000; ++i)
+            FrmMain->btnNext->click();
+        ClearMemory();
+        return residentMb();
+    }();
+    for (int i = 0; i < 1000; ++i)
+        FrmMain->btnNext->click();
+    ClearMemory();
+    const double rssAfter2000 = residentMb();
+
+    // The largest class: bus (chapters 1 to 5) — the list with the sheet filled and question 1 shown.
+    QFile config(QStringLiteral("Config.ini"));
+    config.open(QIODevice::WriteOnly);
+    config.write("[RivadeZara]\nCar=2\n");
+    config.close();
+    FrmMain->ReloadCarClass();
+    const QString listSql = SqlText({" select id, Answer ", " from tb_Test_Km1 ", " where ChapterID in ( 1,2,3,4,5 ) ",
+                                     " order by ChapterID asc, id asc  "});
+    const Figures loadFloor = Measure(20, [&]() { DrvQuery(listSql); });
+    const Figures load = Measure(20, [&]() { FrmMain->LoadPracticeList(listSql); });
+    DestroyAllWindows();
+
+    PrintFigure("next_question", next, &nextFloor);
+    PrintFigure("load_list_largest", load, &loadFloor);
+    const Figures startFloor = startupFigures(QStringLiteral("empty"), 10);
+    const Figures start = startupFigures(QStringLiteral("first-question"), 10);
+    PrintFigure("startup_first_question", start, &startFloor);
+    std::printf("rss_after_1000 value_mb=%.1f\n", rssAfter1000);
+    std::printf("rss_growth_second_1000 value_mb=%.1f\n", rssAfter2000 - rssAfter1000);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("OSTREL_NO_SOUND", "1");
+    OstrelApplication app(argc, argv);
+    const BenchBank bank = MakeRealisticBank();
+    benchBankLayer(bank);
+    benchPractice(bank);
     return 0;
 }

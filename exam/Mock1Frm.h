@@ -7,4 +7,5 @@ class TFrmMock1 : public QWidget {
     Q_OBJECT
 public:
     explicit TFrmMock1(QWidget* parent = nullptr);
+    int ExamSubject = 0; // 0 subject one, 1 subject four
 };

@@ -1,3 +1,80 @@
 #include "guide/ShowGuideFrm.h"
 
-TFrmShowGuide::TFrmShowGuide(QWidget* parent) : QWidget(parent, Qt::Window) { setObjectName(QStringLiteral("TFrmShowGuide")); }
+#include "app/Windows.h"
+#include "store/BankBuilder.h"
+#include "store/DrvHelper.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+QFont pixelFont(int pixels) {
+    QFont font;
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// A guide table name is one of the seven fixed names; anything else never reaches a statement.
+bool isGuideTable(const QString& table) {
+    for (const QString& suffix : GuideTableNames())
+        if (table == QStringLiteral("tb_Guide_") + suffix)
+            return true;
+    return false;
+}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+} // namespace
+
+TFrmShowGuide::TFrmShowGuide(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("TFrmShowGuide"));
+    setWindowTitle(QStringLiteral("Ostrel驾考"));
+    resize(784, 662);
+    lblTitle = new QLabel(QStringLiteral("标题"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setFont(pixelFont(21));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    memContent = new QPlainTextEdit(QStringLiteral("内容"), this);
+    memContent->setObjectName(QStringLiteral("memContent"));
+    memContent->setReadOnly(true);
+    memContent->setFont(pixelFont(16));
+    memContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memContent->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
+    centreOnScreen(this);
+}
+
+void TFrmShowGuide::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    lblTitle->setGeometry(8, 8, width() - 16, 36);
+    memContent->setGeometry(8, 52, width() - 16, height() - 60);
+}
+
+void ShowGuideArticle(TFrmShowGuide* window, const QString& id, const QString& table) {
+    if (!isGuideTable(table))
+        throw DrvError(QStringLiteral("没有该文章表：") + table);
+    bool isNumber = false;
+    const int number = id.trimmed().toInt(&isNumber);
+    ResultTable article;
+    if (isNumber)
+        article = DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from ") + table,
+                                    QStringLiteral(" where id = ") + QString::number(number)}));
+    window->memContent->clear();
+    if (article.RowCount() > 0) {
+        window->lblTitle->setText(article.FieldValue(QStringLiteral("Title")));
+        QString content = article.FieldValue(QStringLiteral("Content"));
+        content.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        window->memContent->setPlainText(content);
+    } else {
+        window->lblTitle->setText(QStringLiteral("没有该文章！"));
+    }
+}
+
+void OpenGuideArticle(int id, const QString& table) {
+    ShowGuideArticle(FrmShowGuide, QString::number(id), table);
+    FrmShowGuide->show();
+    FrmShowGuide->raise();
+}

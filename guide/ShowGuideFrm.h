@@ -1,10 +1,24 @@
-// TFrmShowGuide: not built yet; an empty window under its class name.
+// TFrmShowGuide: the guide window, showing one article of a guide table at a time.
 #pragma once
 
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 class TFrmShowGuide : public QWidget {
     Q_OBJECT
 public:
     explicit TFrmShowGuide(QWidget* parent = nullptr);
+    QLabel* lblTitle;
+    QPlainTextEdit* memContent;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };
+
+// Loads article `id` (decimal text) of guide table `table` into the window; does not show it.
+// An id that is not a number, or has no row, shows "没有该文章！"; a failing query changes nothing.
+void ShowGuideArticle(TFrmShowGuide* window, const QString& id, const QString& table);
+
+// Loads the article into the one guide window and shows it without blocking.
+void OpenGuideArticle(int id, const QString& table);

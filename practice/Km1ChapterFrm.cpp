@@ -1,3 +1,86 @@
 #include "practice/Km1ChapterFrm.h"
 
-TFrmKm1Chapter::TFrmKm1Chapter(QWidget* parent) : QWidget(parent, Qt::Window) { setObjectName(QStringLiteral("TFrmKm1Chapter")); }
+#include "app/MainFrm.h"
+#include "app/Windows.h"
+#include "practice/SelectorHelper.h"
+#include "store/DrvHelper.h"
+#include "store/SqliteHelper.h"
+
+namespace {
+const QStringList kCaptions = {"一.道路交通安全法律、法规和规章", "二.交通信号",
+                               "三.安全行车、文明驾驶基础知识",  "四.机动车驾驶操作相关基础知识",
+                               "五.客车专用试题",                "五.货车专用试题"};
+
+// The chapter boxes shown for a vehicle class (boxes 5 and 6 share one place).
+QList<int> visibleChapters(int car) {
+    switch (car) {
+    case 2:
+        return {1, 2, 3, 4, 5};
+    case 3:
+        return {1, 2, 3, 4, 6};
+    case 4:
+        return {1, 2, 3};
+    default:
+        return {1, 2, 3, 4};
+    }
+}
+} // namespace
+
+TFrmKm1Chapter::TFrmKm1Chapter(QWidget* parent) : QWidget(parent) {
+    SetUpSelectorWindow(this, QStringLiteral("TFrmKm1Chapter"), QStringLiteral("【科目一】章节练习"), QSize(460, 330));
+    gbChapter1 = new QGroupBox(this);
+    gbChapter1->setObjectName(QStringLiteral("gbChapter1"));
+    gbChapter1->setGeometry(10, 6, 440, 190);
+    for (int i = 0; i < kCaptions.size(); ++i) {
+        QCheckBox* box = MakeSelectorBox(gbChapter1, QStringLiteral("cbChapterKm1_%1").arg(i + 1), kCaptions[i],
+                                         SelectorBoxHint());
+        box->setGeometry(16, 22 + 32 * std::min(i, 4), 410, 26);
+        cbChapterKm1 << box;
+    }
+    lblMsg = MakeKm4NoticeLabel(this, QRect(12, 200, 436, 70));
+    sbtnOrder = MakeSelectorButton(this, QStringLiteral("sbtnOrder"), QStringLiteral("顺序练习"), QString(),
+                                   QRect(110, 280, 110, 34));
+    sbtnRandom = MakeSelectorButton(this, QStringLiteral("sbtnRandom"), QStringLiteral("随机练习"), QString(),
+                                    QRect(240, 280, 110, 34));
+    connect(sbtnOrder, &QPushButton::clicked, this, [this]() { StartPractice(PracticeOrder::Sequential); });
+    connect(sbtnRandom, &QPushButton::clicked, this, [this]() { StartPractice(PracticeOrder::Random); });
+}
+
+void TFrmKm1Chapter::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TFrmKm1Chapter::FormShow() {
+    ClassCopy = FrmMain->CurrentCar;
+    lblMsg->setVisible(ClassCopy == 5);
+    LoadChapterList();
+}
+
+void TFrmKm1Chapter::LoadChapterList() {
+    ResultTable rows = DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from vb_Chapter_Km1 ")}));
+    for (int i = 0; i < cbChapterKm1.size() && !rows.Eof(); ++i, rows.Next())
+        cbChapterKm1[i]->setText(rows.FieldValue(QStringLiteral("Title")) + QStringLiteral("(") +
+                                 rows.FieldValue(QStringLiteral("Counter")) + QStringLiteral("题)"));
+    for (QCheckBox* box : cbChapterKm1) {
+        box->hide();
+        box->setChecked(false);
+    }
+    for (int chapter : visibleChapters(ClassCopy))
+        cbChapterKm1[chapter - 1]->show();
+    setWindowTitle(Km1ClassCaption(ClassCopy, QStringLiteral("章节练习")));
+}
+
+QString TFrmKm1Chapter::PracticeStatement(PracticeOrder order) const {
+    QList<int> chapters;
+    for (int i = 0; i < cbChapterKm1.size(); ++i)
+        if (cbChapterKm1[i]->isChecked())
+            chapters << i + 1;
+    return ChapterPracticeSql(kTableKm1, chapters, order);
+}
+
+void TFrmKm1Chapter::StartPractice(PracticeOrder order) {
+    SwitchToKm1IfKm4(ClassCopy);
+    LoadSelectorList(SelectorModeTitle(QStringLiteral("03.章节练习"), order), PracticeStatement(order));
+    hide();
+}

@@ -1,10 +1,32 @@
-// TFrmKm1Chapter: not built yet; an empty window under its class name.
+// TFrmKm1Chapter: chooses chapters of the current subject-one vehicle class to practise.
 #pragma once
 
+#include "practice/PracticeStatements.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QList>
+#include <QPushButton>
 #include <QWidget>
 
 class TFrmKm1Chapter : public QWidget {
     Q_OBJECT
 public:
     explicit TFrmKm1Chapter(QWidget* parent = nullptr);
+    void FormShow();
+    void LoadChapterList();
+    void StartPractice(PracticeOrder order);
+    // The statement a start would hand over with the boxes as they are ticked now.
+    QString PracticeStatement(PracticeOrder order) const;
+    int ClassCopy = 1;
+
+    QGroupBox* gbChapter1;
+    QList<QCheckBox*> cbChapterKm1; // cbChapterKm1_1 … cbChapterKm1_6, chapter = index + 1
+    QLabel* lblMsg;
+    QPushButton* sbtnOrder;
+    QPushButton* sbtnRandom;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

@@ -1,10 +1,30 @@
-// TFrmKm1Special: not built yet; an empty window under its class name.
+// TFrmKm1Special: chooses topics of the current subject-one vehicle class to practise.
 #pragma once
 
+#include "practice/PracticeStatements.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QList>
+#include <QPushButton>
 #include <QWidget>
 
 class TFrmKm1Special : public QWidget {
     Q_OBJECT
 public:
     explicit TFrmKm1Special(QWidget* parent = nullptr);
+    void FormShow();
+    void StartPractice(PracticeOrder order);
+    QString PracticeStatement(PracticeOrder order) const;
+    int ClassCopy = 1;
+
+    QGroupBox* gbSpecial;
+    QList<QCheckBox*> cbSpecial; // cbSpecialA … cbSpecialR in letter order
+    QLabel* lblMsg;
+    QPushButton* sbtnOrder;
+    QPushButton* sbtnRandom;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

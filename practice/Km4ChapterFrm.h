@@ -1,10 +1,28 @@
-// TFrmKm4Chapter: not built yet; an empty window under its class name.
+// TFrmKm4Chapter: chooses chapters of subject four to practise.
 #pragma once
 
+#include "practice/PracticeStatements.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QList>
+#include <QPushButton>
 #include <QWidget>
 
 class TFrmKm4Chapter : public QWidget {
     Q_OBJECT
 public:
     explicit TFrmKm4Chapter(QWidget* parent = nullptr);
+    void FormShow();
+    void LoadChapterList();
+    void StartPractice(PracticeOrder order);
+    QString PracticeStatement(PracticeOrder order) const;
+
+    QGroupBox* gbChapter4;
+    QList<QCheckBox*> cbChapterKm4; // cbChapterKm4_1 … cbChapterKm4_7, chapter = index + 1
+    QPushButton* sbtnOrder;
+    QPushButton* sbtnRandom;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

@@ -1,0 +1,50 @@
+#include "guide/SelectCarFrame.h"
+
+#include "app/IniHelper.h"
+#include "app/MainFrm.h"
+#include "app/Windows.h"
+#include "guide/SideBarFrames.h"
+
+#include <QPair>
+
+namespace {
+const QList<QPair<QString, QString>>& carEntries() {
+    static const QList<QPair<QString, QString>> entries = {{QStringLiteral("01.小车类（科目一）"), QStringLiteral("1")},
+                                                           {QStringLiteral("02.客车类（科目一）"), QStringLiteral("2")},
+                                                           {QStringLiteral("03.货车类（科目一）"), QStringLiteral("3")},
+                                                           {QStringLiteral("04.恢复驾驶资格类"), QStringLiteral("4")}};
+    return entries;
+}
+} // namespace
+
+TFrameSelectCar::TFrameSelectCar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TFrameSelectCar"));
+    QStringList texts;
+    QList<QIcon> icons;
+    for (const auto& entry : carEntries()) {
+        texts << entry.first;
+        icons << PracticeEntryIcon();
+    }
+    tv = MakeFrameTree(this, texts, icons);
+}
+
+bool TFrameSelectCar::eventFilter(QObject* watched, QEvent* event) {
+    const bool click = IsTreeClick(tv, watched, event);
+    const bool handled = QWidget::eventFilter(watched, event);
+    if (click)
+        tvClick();
+    return handled;
+}
+
+void TFrameSelectCar::SetCar(const QString& value) { WriteIniString(kIniSection, QStringLiteral("Car"), value); }
+
+void TFrameSelectCar::tvClick() {
+    const QString text = SelectedEntryText(tv);
+    if (text.isEmpty())
+        return;
+    for (const auto& entry : carEntries())
+        if (text == entry.first)
+            SetCar(entry.second);
+    FrmMain->ReloadCarClass();
+    FrmMain->LoadPracticeList(QString());
+}

@@ -1,0 +1,153 @@
+#include "practice/SelectorHelper.h"
+
+#include "app/IniHelper.h"
+#include "app/MainFrm.h"
+#include "app/Windows.h"
+#include "store/DrvHelper.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+void SetUpSelectorWindow(QWidget* window, const QString& name, const QString& caption, QSize size) {
+    window->setObjectName(name);
+    window->setWindowTitle(caption);
+    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    window->setFixedSize(size);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+QCheckBox* MakeSelectorBox(QWidget* parent, const QString& name, const QString& caption, const QString& hint) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setToolTip(hint);
+    return box;
+}
+
+QPushButton* MakeSelectorButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
+                                QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QLabel* MakeKm4NoticeLabel(QWidget* parent, QRect geometry) {
+    auto* label = new QLabel(QStringLiteral("当前题库是【科目四】，\r\n"
+                                            "当点击【顺序练习】或【随机练习】将默认切换到【小车（科目一）】\r\n"
+                                            "如需学习【客车、货车、恢复驾驶资格（科目一）】，请先通过【选择车型】切换车型。"),
+                             parent);
+    label->setObjectName(QStringLiteral("lblMsg"));
+    label->setWordWrap(true);
+    label->setGeometry(geometry);
+    label->hide();
+    return label;
+}
+
+QString SelectorBoxHint() { return QStringLiteral("注意：根据“当前操作”的选择来显示的"); }
+
+QString Km1ClassCaption(int car, const QString& mode) {
+    switch (car) {
+    case 2:
+        return QStringLiteral("【客车（科目一）】") + mode;
+    case 3:
+        return QStringLiteral("【货车（科目一）】") + mode;
+    case 4:
+        return QStringLiteral("【恢复驾驶资格类（科目一）】") + mode;
+    default:
+        return QStringLiteral("【小车（科目一）】") + mode;
+    }
+}
+
+void SwitchToKm1IfKm4(int& classCopy) {
+    if (classCopy != 5)
+        return;
+    WriteIniString(kIniSection, QStringLiteral("Car"), QStringLiteral("1"));
+    FrmMain->ReloadCarClass();
+    classCopy = FrmMain->CurrentCar;
+}
+
+void SwitchToKm4() {
+    WriteIniString(kIniSection, QStringLiteral("Car"), QStringLiteral("5"));
+    FrmMain->ReloadCarClass();
+}
+
+void LoadSelectorList(const QString& modeTitle, const QString& sql) {
+    FrmMain->SetModeTitle(modeTitle);
+    FrmMain->LoadPracticeList(sql);
+}
+
+WrongSelectorControls MakeWrongSelectorControls(QWidget* window) {
+    WrongSelectorControls c;
+    c.sGroupBox1 = new QGroupBox(window);
+    c.sGroupBox1->setObjectName(QStringLiteral("sGroupBox1"));
+    c.sGroupBox1->setGeometry(10, 6, 470, 236);
+    c.sLabel1 = new QLabel(QStringLiteral("错题练习试题组成：\r\n\r\n1、练习中手工设置为错题的试题。\r\n\r\n"
+                                          "2、软件自动记录练习中答错的试题。\r\n\r\n3、软件自动记录模拟考试中答错的试题。"),
+                           c.sGroupBox1);
+    c.sLabel1->setObjectName(QStringLiteral("sLabel1"));
+    c.sLabel1->setGeometry(16, 18, 440, 170);
+    c.cbAutoSetIsWrongFalse = MakeSelectorBox(c.sGroupBox1, QStringLiteral("cbAutoSetIsWrongFalse"),
+                                              QStringLiteral("答对的试题从错题练习中自动去除"), QString());
+    c.cbAutoSetIsWrongFalse->setGeometry(16, 198, 440, 26);
+    c.lblMsg = new QLabel(QStringLiteral("错题数量"), window);
+    c.lblMsg->setObjectName(QStringLiteral("lblMsg"));
+    c.lblMsg->setGeometry(16, 250, 460, 24);
+    c.sbtnClearWrongTimesZero = MakeSelectorButton(window, QStringLiteral("sbtnClearWrongTimesZero"),
+                                                   QStringLiteral("清空累错"), QStringLiteral("清空做错累计次数！"),
+                                                   QRect(10, 284, 110, 34));
+    c.sbtnClear = MakeSelectorButton(window, QStringLiteral("sbtnClear"), QStringLiteral("清空错题"),
+                                     QStringLiteral("清空错题库！"), QRect(130, 284, 110, 34));
+    c.sbtnOrder = MakeSelectorButton(window, QStringLiteral("sbtnOrder"), QStringLiteral("顺序练习"),
+                                     QStringLiteral("按做错累计次数从多到少顺序！"), QRect(250, 284, 110, 34));
+    c.sbtnRandom = MakeSelectorButton(window, QStringLiteral("sbtnRandom"), QStringLiteral("随机练习"), QString(),
+                                      QRect(370, 284, 110, 34));
+    return c;
+}
+
+void ShowWrongCounter(QWidget* window, QLabel* lblMsg, int id) {
+    ResultTable row = DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from vb_WrongCounter "),
+                                        QStringLiteral(" where id = ") + QString::number(id)}));
+    window->setWindowTitle(row.FieldValue(QStringLiteral("Title")));
+    lblMsg->setText(QStringLiteral("当前题库错题数量有：") + row.FieldValue(QStringLiteral("Counter")) +
+                    QStringLiteral(" 题"));
+}
+
+void RaiseAutoSetIsWrongFalse(const QCheckBox* box) {
+    if (box->isChecked())
+        FrmMain->AutoSetIsWrongFalse = true;
+}
+
+namespace {
+const QString kBoxOrder = QStringLiteral("OQMNPLKJIHBGFEDCAR");
+const QStringList kTopicCaptions = {"A.文字题", "B.图片题", "C.单选题", "D.多选题", "E.判断题", "F.选对的题",
+                                    "G.选错的题", "H.手势题", "I.信号灯", "J.罚款题", "K.距离题", "L.速度题",
+                                    "M.记分题", "N.时间题", "O.标志题", "P.酒驾题", "Q.动画题", "R.灯光题"};
+} // namespace
+
+QList<QCheckBox*> MakeTopicBoxes(QGroupBox* group, const QString& captionOfR) {
+    QList<QCheckBox*> boxes;
+    for (int i = 0; i < kTopicCaptions.size(); ++i) {
+        const QChar letter(QLatin1Char(char('A' + i)));
+        boxes << MakeSelectorBox(group, QStringLiteral("cbSpecial") + letter,
+                                 letter == QLatin1Char('R') ? captionOfR : kTopicCaptions[i], SelectorBoxHint());
+    }
+    for (int place = 0; place < kBoxOrder.size(); ++place) {
+        QCheckBox* box = boxes[kBoxOrder[place].unicode() - 'A'];
+        box->setGeometry(14 + 150 * (place % 3), 22 + 30 * (place / 3), 146, 26);
+        box->raise(); // child order follows box order
+    }
+    return boxes;
+}
+
+QList<QChar> TickedTopics(const QList<QCheckBox*>& boxesAtoR) {
+    QList<QChar> letters;
+    for (QChar letter : kBoxOrder) {
+        const int index = letter.unicode() - 'A';
+        if (index < boxesAtoR.size() && boxesAtoR[index]->isChecked())
+            letters << letter;
+    }
+    return letters;
+}

@@ -1,0 +1,53 @@
+// What the practice selector windows share: their frame, their boxes, the bank switch and the start.
+#pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+class QWidget;
+
+// Fixed size, centred on the screen, only a close box.
+void SetUpSelectorWindow(QWidget* window, const QString& name, const QString& caption, QSize size);
+QCheckBox* MakeSelectorBox(QWidget* parent, const QString& name, const QString& caption, const QString& hint);
+QPushButton* MakeSelectorButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
+                                QRect geometry);
+// The notice of the subject-one selectors shown while the bank is subject four.
+QLabel* MakeKm4NoticeLabel(QWidget* parent, QRect geometry);
+
+// "注意：根据“当前操作”的选择来显示的"
+QString SelectorBoxHint();
+// "【客车（科目一）】" + `mode` for class 2 and so on; class 5 (subject four) counts as class 1.
+QString Km1ClassCaption(int car, const QString& mode);
+
+// A subject-one start while the bank is subject four switches to the small-car bank; the class copy follows.
+void SwitchToKm1IfKm4(int& classCopy);
+// A subject-four start always makes the subject-four bank current.
+void SwitchToKm4();
+// Sets the mode title and loads the list into the main window.
+void LoadSelectorList(const QString& modeTitle, const QString& sql);
+
+// The controls of a wrong-question selector, made in `window` under their names.
+struct WrongSelectorControls {
+    QGroupBox* sGroupBox1;
+    QLabel* sLabel1;
+    QCheckBox* cbAutoSetIsWrongFalse;
+    QLabel* lblMsg;
+    QPushButton* sbtnClearWrongTimesZero;
+    QPushButton* sbtnClear;
+    QPushButton* sbtnOrder;
+    QPushButton* sbtnRandom;
+};
+WrongSelectorControls MakeWrongSelectorControls(QWidget* window);
+// Caption and count line of a wrong-question selector from row `id` of vb_WrongCounter.
+void ShowWrongCounter(QWidget* window, QLabel* lblMsg, int id);
+// After a start: a ticked box raises the main window's flag; an unticked one leaves it as it is.
+void RaiseAutoSetIsWrongFalse(const QCheckBox* box);
+
+// The eighteen topic boxes cbSpecialA … cbSpecialR in `group`, laid out in box order
+// (O, Q, M, N, P, L, K, J, I, H, B, G, F, E, D, C, A, R); returned in letter order A … R.
+QList<QCheckBox*> MakeTopicBoxes(QGroupBox* group, const QString& captionOfR);
+// The letters of the ticked boxes in box order; each letter is the box's own, from the fixed table.
+QList<QChar> TickedTopics(const QList<QCheckBox*>& boxesAtoR);

@@ -1,0 +1,53 @@
+// Support for tests that drive the real windows headless: a bank in a temporary current folder,
+// the windows created and shown as at start, dialogs answered by the test.
+#pragma once
+
+#include "app/Dialogs.h"
+#include "app/OstrelApplication.h"
+#include "store/BankBuilder.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+class GuiSession {
+public:
+    // Builds `content` as Driver.dll in a fresh folder, writes `config` as Config.ini (if not empty)
+    // and makes the folder current. Windows are not created yet.
+    explicit GuiSession(const BankContent& content, const QString& config = QString());
+    ~GuiSession();
+    // Creates the windows and runs the main window's first showing; false when it failed.
+    bool start();
+    QString dir() const { return m_dir.path(); }
+    QString configText() const;
+    void writeConfig(const QString& text);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+    bool m_started = false;
+};
+
+// The named control of a window; fails the test when it is missing.
+template <typename Control> Control* Find(QWidget* window, const char* name) {
+    auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+    if (!control)
+        qWarning("control %s not found in %s", name, qPrintable(window->objectName()));
+    return control;
+}
+
+// Clicks a button (or any widget) in the middle, through the event system.
+void Click(QWidget* widget);
+
+// main() of a GUI test: our application object, so that errors of handlers reach the error box.
+#define OSTREL_GUI_TEST_MAIN(TestObject)                                                                   \
+    int main(int argc, char** argv) {                                                                      \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                           \
+        qputenv("OSTREL_NO_SOUND", "1");                                                                   \
+        OstrelApplication app(argc, argv);                                                                 \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                           \
+        Dialogs::SetTestMode(true);                                                                        \
+        TestObject tc;                                                                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                         \
+        return QTest::qExec(&tc, argc, argv);                                                              \
+    }

@@ -1,0 +1,409 @@
+// The main practice window driven by its controls: start-up, sheet, answering, display, pictures.
+#include "app/MainFrm.h"
+#include "app/SideBar.h"
+#include "app/Startup.h"
+#include "app/Windows.h"
+#include "practice/AnswerSheet.h"
+#include "practice/BigPicFrm.h"
+#include "practice/PictureBox.h"
+#include "practice/Voice.h"
+#include "store/DrvHelper.h"
+#include "tests/TestBank.h"
+#include "tests/gui/GuiTestSupport.h"
+
+namespace {
+
+// Subject four with `count` judgement questions (answer 对), all of chapter 1.
+BankContent ListOf(int count) {
+    BankContent c = FixtureContent();
+    c.km4.clear();
+    for (int i = 1; i <= count; ++i) {
+        BankQuestion q;
+        q.chapter = 1;
+        q.special = "AE";
+        q.question = QStringLiteral("第%1题").arg(i);
+        q.answer = QStringLiteral("对");
+        q.analysis = QStringLiteral("解析");
+        c.km4 << q;
+    }
+    return c;
+}
+
+QString record(int c, int r) { return FrmMain->sgUp->sheet()->record(c, r); }
+QString bank(const QString& sql) { return BankValue(sql); }
+
+} // namespace
+
+class TestPractice : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Dialogs::Shown().clear(); }
+
+    void startUpShowsFirstQuestionOfStoredClass() {
+        GuiSession session(FixtureContent());
+        QVERIFY(session.start());
+        QCOMPARE(CreatedWindowOrder(),
+                 QStringList({"TFrmMain", "TFrmDataUpdate", "TFrmBigPic", "TFrmDataManager", "TFrmDataModify",
+                              "TFrmDataGuideModify", "TFrmShowGuide", "TFrmKm1Chapter", "TFrmKm1Special",
+                              "TFrmKm1Wrong", "TFrmKm4Chapter", "TFrmKm4Special", "TFrmKm4Wrong", "TFrmMock0",
+                              "TFrmMock1", "TFrmMock2", "TFrmSubmit"}));
+        QVERIFY(FrmMain->isVisible());
+        QCOMPARE(FrmMain->gbQuestion->title(), QString("小车类共8题「01.顺序练习」"));
+        QCOMPARE(FrmMain->lblQuestion->text(), QString("1. 科目一试题1\r\rA. 甲\rB. 乙\rC. 丙\rD. 丁"));
+        QCOMPARE(FrmMain->gbAnswerArea->title(), QString("【章节: 一.道路交通安全法律、法规和规章】"));
+        QVERIFY(FrmMain->imgTest->hasPicture());
+        // defaults without Config.ini
+        QCOMPARE(FrmMain->CurrentCar, 1);
+        QCOMPARE(FrmMain->cbSound->currentText(), QString("童声"));
+        QCOMPARE(FrmMain->cbFontSize->currentText(), QString("10 px"));
+        QVERIFY(FrmMain->ckbAutoNext->isChecked() && FrmMain->ckbAutoAnswer->isChecked() &&
+                FrmMain->ckbAutoAnalysis->isChecked());
+        QVERIFY(FrmMain->btnA->isVisible() && !FrmMain->sbtnSelectedOK->isVisible() && !FrmMain->btnRight->isVisible());
+        QCOMPARE(FrmMain->sFrameBar1->itemCount(), 9);
+        for (int i = 0; i < 9; ++i)
+            QVERIFY(!FrmMain->sFrameBar1->isOpen(i));
+        QVERIFY(Dialogs::Shown().isEmpty());
+    }
+
+    void missingBankEndsStartWithNamedError() {
+        GuiSession session(FixtureContent());
+        QVERIFY(QFile::remove(QDir(session.dir()).filePath("Driver.dll")));
+        QVERIFY(!session.start());
+        QCOMPARE(Dialogs::Shown().size(), 1);
+        QVERIFY(Dialogs::Shown()[0].startsWith("error: "));
+        QVERIFY(Dialogs::Shown()[0].contains("Driver.dll"));
+        QVERIFY(Dialogs::Shown()[0].contains(QDir::toNativeSeparators(session.dir())));
+        QVERIFY(!QFile::exists(QDir(session.dir()).filePath("Driver.dll")));
+    }
+
+    void dataManagerButtonFollowsWho_data() {
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<QByteArray>("accessCode");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("no setting") << "" << QByteArray() << false;
+        QTest::newRow("upper case") << "[RivadeZara]\nWho=TAVI\n" << QByteArray() << true;
+        QTest::newRow("mixed case") << "[RivadeZara]\nWho=taVi\n" << QByteArray() << true;
+        QTest::newRow("other value") << "[RivadeZara]\nWho=guest\n" << QByteArray() << false;
+        QTest::newRow("empty value") << "[RivadeZara]\nWho=\n" << QByteArray() << false;
+        QTest::newRow("code moved to setting") << "[RivadeZara]\nWho=Secret\n" << QByteArray("SECRET") << true;
+        QTest::newRow("old code no longer") << "[RivadeZara]\nWho=TAVI\n" << QByteArray("SECRET") << false;
+    }
+    void dataManagerButtonFollowsWho() {
+        QFETCH(QString, config);
+        QFETCH(QByteArray, accessCode);
+        if (!accessCode.isEmpty())
+            qputenv("OSTREL_ACCESS_CODE", accessCode);
+        GuiSession session(FixtureContent(), config);
+        QVERIFY(session.start());
+        qunsetenv("OSTREL_ACCESS_CODE");
+        QTEST(FrmMain->btnOpenDataManager->isVisible(), "shown");
+    }
+
+    void sheetLayout_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("21 questions") << 21 << 2;
+        QTest::newRow("40 questions") << 40 << 2;
+        QTest::newRow("20 questions") << 20 << 1;
+    }
+    void sheetLayout() {
+        QFETCH(int, count);
+        GuiSession session(ListOf(count), "[RivadeZara]\nCar=5\n");
+        QVERIFY(session.start());
+        SheetModel* sheet = FrmMain->sgUp->sheet();
+        QTEST(sheet->rowCount(), "rows");
+        QCOMPARE(sheet->number(0, 0), QString("1"));
+        const int last = count - 1;
+        QCOMPARE(sheet->number(last % 20, last / 20), QString::number(count));
+        QCOMPARE(ParseSheetRecord(sheet->record(last % 20, last / 20)).table, QString("tb_Test_Km4"));
+        if (count % 20) {
+            QCOMPARE(sheet->number(count % 20, last / 20), QString());
+            QCOMPARE(sheet->record(count % 20, last / 20), QString());
+        }
+        QCOMPARE(FrmMain->gbQuestion->title(), QString("科目四共%1题「01.顺序练习」").arg(count));
+    }
+
+    void steppingWrapsForwardButNotBackward() {
+        GuiSession session(ListOf(40), "[RivadeZara]\nCar=5\n");
+        QVERIFY(session.start());
+        FrmMain->SelectQuestion(40);
+        QCOMPARE(FrmMain->CurrentNo, 40);
+        QVERIFY(FrmMain->lblQuestion->text().startsWith("40. 第40题"));
+        Click(FrmMain->btnNext);
+        QCOMPARE(FrmMain->CurrentNo, 1);
+        QCOMPARE(FrmMain->sgUp->recordColumn(), 0);
+        QCOMPARE(FrmMain->sgUp->recordRow(), 0);
+        Click(FrmMain->btnPre);
+        QCOMPARE(FrmMain->CurrentNo, 1);
+        QVERIFY(FrmMain->lblQuestion->text().startsWith("1. 第1题"));
+        // a click on the visible sheet shows that question
+        FrmMain->sgUp->setCurrentIndex(FrmMain->sgUp->model()->index(1, 3));
+        QCOMPARE(FrmMain->CurrentNo, 24);
+        QVERIFY(FrmMain->lblQuestion->text().startsWith("24. "));
+    }
+
+    void emptyCellKeepsDisplayAndNextGoesToFirst() {
+        GuiSession session(ListOf(21), "[RivadeZara]\nCar=5\n");
+        QVERIFY(session.start());
+        FrmMain->SelectQuestion(5);
+        FrmMain->sgUp->setCurrentIndex(FrmMain->sgUp->model()->index(1, 4)); // empty cell
+        QVERIFY(FrmMain->CurrentCell.isEmpty());
+        QVERIFY(FrmMain->lblQuestion->text().startsWith("5. "));
+        Click(FrmMain->btnNext);
+        QCOMPARE(FrmMain->CurrentNo, 1);
+    }
+
+    void resumeOffer_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("yes") << true << 37 << "37";
+        QTest::newRow("no") << false << 1 << "0";
+    }
+    void resumeOffer() {
+        QFETCH(bool, yes);
+        GuiSession session(ListOf(40), "[RivadeZara]\nCar=5\nLastTestIDcar5=37\n");
+        Dialogs::SetNextAnswer(yes);
+        QVERIFY(session.start());
+        QCOMPARE(Dialogs::Shown(),
+                 QStringList({"confirm: 当前题库：安全文明驾驶常识类（科目四）\r上次进度：顺序练习到第 37 题，是否继续上次的学习？"}));
+        QTEST(FrmMain->CurrentNo, "current");
+        if (yes) {
+            QCOMPARE(FrmMain->sgUp->recordColumn(), 16);
+            QCOMPARE(FrmMain->sgUp->recordRow(), 1);
+        }
+        QFETCH(QString, stored);
+        QVERIFY2(session.configText().contains("LastTestIDcar5=" + stored), qPrintable(session.configText()));
+    }
+
+    void nonSequentialListNeverOffersOrSaves() {
+        GuiSession session(FixtureContent(), "[RivadeZara]\nLastTestIDcar1=3\n");
+        Dialogs::SetNextAnswer(false);
+        QVERIFY(session.start());
+        FrmMain->SetModeTitle("「03.章节练习／顺序练习」");
+        Dialogs::Shown().clear();
+        FrmMain->LoadPracticeList(SqlText({" select id, Answer ", " from tb_Test_Km1 ", " where ChapterID in ( 2 ) "}));
+        QVERIFY(Dialogs::Shown().isEmpty());
+        QCOMPARE(FrmMain->gbQuestion->title(), QString("小车类共8题「03.章节练习／顺序练习」"));
+        Click(FrmMain->btnB);
+        QVERIFY(session.configText().contains("LastTestIDcar1=0")); // only the declined offer wrote it
+    }
+
+    void singleChoiceRightThenWrong() {
+        GuiSession session(FixtureContent(), "[RivadeZara]\nAutoNext=0\nSound=2\n");
+        QVERIFY(session.start());
+        Click(FrmMain->btnB); // question 1, answer B
+        QCOMPARE(FrmMain->lblUserAnswer->text(), QString("B"));
+        QVERIFY(FrmMain->imgRight->isVisible() && !FrmMain->imgWrong->isVisible());
+        QCOMPARE(SheetCellColour(record(0, 0)), CellColour::Green);
+        QVERIFY(record(0, 0).contains("[B]【1】"));
+        QCOMPARE(LastVoiceClip(), QString("Chinese_Right"));
+        QVERIFY(session.configText().contains("LastTestIDcar1=1"));
+        QCOMPARE(bank("select WrongTimes from tb_Test_Km1 where id = 1"), QString("0"));
+
+        Click(FrmMain->btnA);
+        QVERIFY(record(0, 0).contains("[A]【0】"));
+        QCOMPARE(SheetCellColour(record(0, 0)), CellColour::Red);
+        QVERIFY(FrmMain->imgWrong->isVisible());
+        QCOMPARE(LastVoiceClip(), QString("Chinese_Wrong"));
+        QCOMPARE(bank("select isWrong || '/' || WrongTimes from tb_Test_Km1 where id = 1"), QString("1/1"));
+        QVERIFY(!FrmMain->btnSetWrong->isEnabled());
+        QVERIFY(FrmMain->lblAnswer->isVisible() && FrmMain->memAnalysis->isVisible());
+        QCOMPARE(FrmMain->btnShowAnswer->text(), QString("隐答案分析"));
+        Click(FrmMain->btnA); // answered wrong again: counted again
+        QCOMPARE(bank("select WrongTimes from tb_Test_Km1 where id = 1"), QString("2"));
+    }
+
+    void wrongAnswerRevealFollowsBoxes() {
+        GuiSession session(FixtureContent(), "[RivadeZara]\nAutoAnalysis=0\n");
+        QVERIFY(session.start());
+        Click(FrmMain->btnC);
+        QVERIFY(FrmMain->lblAnswer->isVisible() && FrmMain->lblAnswerCaption->isVisible());
+        QVERIFY(!FrmMain->memAnalysis->isVisible());
+        QCOMPARE(FrmMain->btnShowAnswer->text(), QString("显答案分析"));
+    }
+
+    void rightAnswerStepsOnAndWrapsAtTheEnd() {
+        GuiSession session(ListOf(3), "[RivadeZara]\nCar=5\n");
+        QVERIFY(session.start());
+        FrmMain->SelectQuestion(3);
+        Click(FrmMain->btnRight);
+        QCOMPARE(FrmMain->CurrentNo, 1);
+        QVERIFY(FrmMain->lblQuestion->text().startsWith("1. 第1题"));
+        QVERIFY(record(2, 0).contains("[对]【1】"));
+        QVERIFY(!FrmMain->btnC->isVisible() && FrmMain->btnRight->isVisible()); // judgement buttons only
+        QCOMPARE(FrmMain->lblQuestion->text(), QString("1. 第1题\r\r"));
+    }
+
+    void multipleChoiceCollectsLettersThenJudges() {
+        GuiSession session(FixtureContent(), "[RivadeZara]\nCar=5\n");
+        QVERIFY(session.start()); // subject four question 1: multiple choice, answer ABD
+        QVERIFY(FrmMain->sbtnSelectedOK->isVisible() && FrmMain->btnD->isVisible());
+        Click(FrmMain->btnD);
+        QCOMPARE(FrmMain->lblUserAnswer->text(), QString("D"));
+        Click(FrmMain->btnA);
+        QCOMPARE(FrmMain->lblUserAnswer->text(), QString("AD"));
+        Click(FrmMain->btnB);
+        QCOMPARE(FrmMain->lblUserAnswer->text(), QString("ABD"));
+        QVERIFY(!FrmMain->imgRight->isVisible() && !FrmMain->imgWrong->isVisible());
+        QVERIFY(record(0, 0).contains("[]【-1】")); // toggling records nothing
+        FrmMain->ckbAutoNext->setChecked(false);
+        Click(FrmMain->sbtnSelectedOK);
+        QVERIFY(FrmMain->imgRight->isVisible());
+        QVERIFY(record(0, 0).contains("[ABD]【1】"));
+        Click(FrmMain->btnA);
+        Click(FrmMain->btnA);
+        QCOMPARE(FrmMain->lblUserAnswer->text(), QString("ABD"));
+    }
+
+    void autoUnmarkAndHandMarking() {
+        GuiSession session(FixtureContent(), "[RivadeZara]\nAutoNext=0\n");
+        QVERIFY(session.start());
+        Click(FrmMain->btnSetWrong);
+        QVERIFY(!FrmMain->btnSetWrong->isEnabled());
+        QCOMPARE(bank("select isWrong || '/' || WrongTimes from tb_Test_Km1 where id = 1"), QString("1/0"));
+        Click(FrmMain->btnB); // right, but the flag is not raised: stays in the book
+        QCOMPARE(bank("select isWrong from tb_Test_Km1 where id = 1"), QString("1"));
+        FrmMain->AutoSetIsWrongFalse = true;
+        Click(FrmMain->btnB);
+        QCOMPARE(bank("select isWrong from tb_Test_Km1 where id = 1"), QString("0"));
+    }
+
+    void showAnswerSwitchCarriesOverUntilNext() {
+        GuiSession session(FixtureContent());
+        QVERIFY(session.start());
+        Click(FrmMain->btnShowAnswer);
+        QCOMPARE(FrmMain->btnShowAnswer->text(), QString("隐答案分析"));
+        QVERIFY(FrmMain->memAnalysis->isVisible() && FrmMain->lblAnswer->isVisible());
+        QCOMPARE(FrmMain->memAnalysis->toPlainText(), QString("【考题分析】\n解析1"));
+        FrmMain->StepQuestion(true); // as the learning-mode timer does: the answer stays shown
+        QVERIFY(FrmMain->memAnalysis->isVisible());
+        QCOMPARE(FrmMain->memAnalysis->toPlainText(), QString("【考题分析】\n解析2"));
+        Click(FrmMain->btnNext);
+        QCOMPARE(FrmMain->btnShowAnswer->text(), QString("显答案分析"));
+        QVERIFY(!FrmMain->memAnalysis->isVisible() && !FrmMain->lblAnswer->isVisible());
+    }
+
+    void learningModeCountsDownAndSteps() {
+        GuiSession session(FixtureContent());
+        QVERIFY(session.start());
+        FrmMain->cbAutoNext->setCurrentIndex(1);
+        emit FrmMain->cbAutoNext->activated(1);
+        QVERIFY(FrmMain->lblAutoNext->isVisible());
+        QVERIFY(FrmMain->tmAutoNext->isActive());
+        QStringList shown;
+        for (int tick = 0; tick < 4; ++tick) {
+            shown << FrmMain->lblAutoNext->text();
+            QCOMPARE(FrmMain->CurrentNo, 1);
+            FrmMain->tmAutoNextTimer();
+        }
+        QCOMPARE(shown, QStringList({"3", "2", "1", "0"}));
+        QCOMPARE(FrmMain->CurrentNo, 2);
+        QCOMPARE(FrmMain->lblAutoNext->text(), QString("3"));
+        FrmMain->cbAutoNext->setCurrentIndex(0);
+        emit FrmMain->cbAutoNext->activated(0);
+        QVERIFY(!FrmMain->tmAutoNext->isActive() && !FrmMain->lblAutoNext->isVisible());
+    }
+
+    void settingsFollowControls() {
+        GuiSession session(FixtureContent(), "[RivadeZara]\nFontSize=21\nSound=0\n");
+        QVERIFY(session.start());
+        QCOMPARE(FrmMain->lblQuestion->font().pointSize(), 30);
+        FrmMain->cbFontSize->setCurrentIndex(0);
+        emit FrmMain->cbFontSize->activated(0);
+        QCOMPARE(FrmMain->lblQuestion->font().pointSize(), 30); // item 0 leaves the font alone
+        FrmMain->cbFontSize->setCurrentIndex(5);
+        emit FrmMain->cbFontSize->activated(5);
+        QCOMPARE(FrmMain->lblQuestion->font().pointSize(), 14);
+        Click(FrmMain->ckbAutoAnswer);
+        QVERIFY(session.configText().contains("FontSize=5"));
+        QVERIFY(session.configText().contains("AutoAnswer=0"));
+        FrmMain->ckbAutoNext->setChecked(false);
+        Click(FrmMain->btnB);
+        QCOMPARE(LastVoiceClip(), QString()); // voice item 0 is silent
+    }
+
+    void picturesByKind() {
+        BankContent content = FixtureContent();
+        content.km1[6].picName = "broken.jpg"; // question 7: bytes the decoder rejects
+        content.km1[6].special = "BCJ";
+        content.picsKm1 << BankPicture{"broken.jpg", QByteArray("not a picture")};
+        GuiSession session(content, "[RivadeZara]\nAutoNext=0\n");
+        QVERIFY(session.start());
+        QVERIFY(FrmMain->imgTest->hasPicture() && !FrmMain->imgTest->isAnimated()); // JPEG
+        QVERIFY(FrmMain->imgTest->hasScaledContents());
+        FrmMain->SelectQuestion(3);
+        QVERIFY(FrmMain->imgTest->isAnimated()); // two.GIF
+        FrmMain->SelectQuestion(2);
+        QVERIFY(!FrmMain->imgTest->hasPicture()); // no picture name
+        FrmMain->SelectQuestion(5);
+        QVERIFY(!FrmMain->imgTest->hasPicture()); // picture row missing
+        Click(FrmMain->btnA); // wrong: answer and analysis of question 5 shown
+        FrmMain->SelectQuestion(7);
+        QVERIFY(!FrmMain->imgTest->hasPicture());
+        QCOMPARE(FrmMain->lblAnswer->text(), QString("B"));
+        QCOMPARE(FrmMain->lblUserAnswer->text(), QString());
+        QCOMPARE(FrmMain->memAnalysis->toPlainText(), QString("【考题分析】\n解析7"));
+        QVERIFY(FrmMain->btnSetWrong->isEnabled());
+    }
+
+    void pictureDragAndBigPicture() {
+        GuiSession session(FixtureContent());
+        QVERIFY(session.start());
+        PictureBox* picture = FrmMain->imgTest;
+        const QRect before = picture->geometry();
+        emit picture->pressed({2, 2});
+        for (QPoint step : {QPoint(2, 2), QPoint(12, 12), QPoint(150, 90)}) // the pointer drags the corner along
+            emit picture->moved(step);
+        emit picture->released({150, 90});
+        QCOMPARE(picture->geometry(), QRect(before.topLeft(), QSize(150, 90)));
+        QCOMPARE(picture->cursor().shape(), Qt::SizeFDiagCursor);
+        emit picture->pressed({50, 40});
+        emit picture->moved({80, 40});
+        QCOMPARE(picture->geometry(), QRect(before.topLeft() + QPoint(30, 0), QSize(150, 90)));
+        QCOMPARE(picture->cursor().shape(), Qt::SizeAllCursor);
+        emit picture->released({80, 40});
+        emit picture->moved({80, 40}); // not dragging any more
+        QCOMPARE(picture->geometry().topLeft(), before.topLeft() + QPoint(30, 0));
+
+        emit picture->clicked();
+        QVERIFY(FrmBigPic->isVisible());
+        QCOMPARE(FrmBigPic->size(), QSize(40, 20 + 30)); // the fixture JPEG is 40 × 20
+        Click(FrmBigPic->imgTest);
+        QVERIFY(!FrmBigPic->isVisible());
+    }
+
+    void sideBarWidthAndMemoryTrim() {
+        GuiSession session(FixtureContent());
+        QVERIFY(session.start());
+        QCOMPARE(FrmMain->sFrameBar1->width(), 185);
+        emit FrmMain->sFrameBar1->doubleClicked();
+        QCOMPARE(FrmMain->sFrameBar1->width(), 300);
+        emit FrmMain->sFrameBar1->doubleClicked();
+        QCOMPARE(FrmMain->sFrameBar1->width(), 185);
+        FrmMain->sFrameBar1->setOpen(3, true);
+        QVERIFY(FrmMain->sFrameBar1->isOpen(3) && FrmMain->sFrameBar1->frame(3));
+        FrmMain->sFrameBar1->setOpen(3, false);
+        QVERIFY(!FrmMain->sFrameBar1->frame(3)->isVisible());
+        for (int tick = 0; tick < 9; ++tick)
+            FrmMain->tmClearMemoryTimer();
+        QCOMPARE(FrmMain->ClearMemoryCountdown, 1);
+        FrmMain->tmClearMemoryTimer();
+        QCOMPARE(FrmMain->ClearMemoryCountdown, 10);
+    }
+
+    void handlerErrorIsShownAndProgramGoesOn() {
+        GuiSession session(FixtureContent());
+        QVERIFY(session.start());
+        QVERIFY(DrvExec("update tb_Test_Km1 set ChapterID = ChapterID")); // still fine
+        BankConnection(QDir(session.dir()).filePath("Driver.dll"), BankPassPhrase()).Exec("drop view vb_Chapter_Km1");
+        Click(FrmMain->btnNext); // the question query fails inside the click
+        QCOMPARE(Dialogs::Shown().size(), 1);
+        QVERIFY2(Dialogs::Shown()[0].startsWith("error: ") && Dialogs::Shown()[0].contains("no such table"),
+                 qPrintable(Dialogs::Shown()[0]));
+        QVERIFY(FrmMain->lblQuestion->text().startsWith("1. ")); // the display stays
+    }
+};
+
+OSTREL_GUI_TEST_MAIN(TestPractice)
+#include "TestPractice.moc"

@@ -6,6 +6,9 @@
 #include <QQueue>
 
 namespace {
+// Texts carry carriage returns as line breaks; the message boxes here break lines at line feeds.
+QString displayed(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n'); }
+
 struct TestState {
     bool on = false;
     QQueue<bool> answers;
@@ -33,7 +36,7 @@ void Information(QWidget* parent, const QString& text) {
         Shown() << "info: " + text;
         return;
     }
-    QMessageBox::information(parent, QStringLiteral("提示"), text);
+    QMessageBox::information(parent, QStringLiteral("提示"), displayed(text));
 }
 
 void Error(QWidget* parent, const QString& text) {
@@ -41,7 +44,7 @@ void Error(QWidget* parent, const QString& text) {
         Shown() << "error: " + text;
         return;
     }
-    QMessageBox::critical(parent, QStringLiteral("错误"), text);
+    QMessageBox::critical(parent, QStringLiteral("错误"), displayed(text));
 }
 
 bool Confirm(QWidget* parent, const QString& text) {
@@ -49,7 +52,7 @@ bool Confirm(QWidget* parent, const QString& text) {
         Shown() << "confirm: " + text;
         return !state().answers.isEmpty() && state().answers.dequeue();
     }
-    return QMessageBox::question(parent, QStringLiteral("确认"), text, QMessageBox::Yes | QMessageBox::No) ==
+    return QMessageBox::question(parent, QStringLiteral("确认"), displayed(text), QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 

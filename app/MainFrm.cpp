@@ -111,9 +111,10 @@ void TFrmMain::createControls() {
     gbQuestion->installEventFilter(this);
     lblQuestion = named(new QLabel(gbQuestion), "lblQuestion");
     lblQuestion->setWordWrap(true);
+    lblQuestion->setTextFormat(Qt::PlainText);
     lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblQuestion->setFont(pixelFont(21));
-    lblQuestion->setText(QStringLiteral("学车先学礼，驾车先守法。\r\r慢一秒平安，让一步和谐。\r\r"
+    lblQuestion->setText(QStringLiteral("学车先学礼，驾车先守法。\n\n慢一秒平安，让一步和谐。\n\n"
                                         "路是大家的，安全是自己的。"));
     imgTest = named(new PictureBox(gbQuestion), "imgTest");
     imgTest->setGeometry(277, 56, 500, 280);
@@ -250,7 +251,8 @@ void TFrmMain::FormCreate() {
                                    : QStringLiteral("TAVI");
     btnOpenDataManager->setVisible(!who.isEmpty() && who == accessCode);
     // 10 s of hint display: Qt shows a tool tip until the pointer leaves, which is at least as long.
-    imgTest->setToolTip(QStringLiteral("1、点击查看图片原图；\r\r2、移动图片可改变显示位置；\r\r3、拖动图片边框可改变大小。"));
+    // The hint's line breaks are written as this platform's line feeds.
+    imgTest->setToolTip(QStringLiteral("1、点击查看图片原图；\n\n2、移动图片可改变显示位置；\n\n3、拖动图片边框可改变大小。"));
 }
 
 void TFrmMain::FormShow() {
@@ -434,7 +436,8 @@ void TFrmMain::ShowQuestion() {
     const QStringList options = {record.FieldValue(QStringLiteral("OptionA")), record.FieldValue(QStringLiteral("OptionB")),
                                  record.FieldValue(QStringLiteral("OptionC")), record.FieldValue(QStringLiteral("OptionD"))};
     lblQuestion->setText(
-        QuestionDisplayText(CurrentNo, record.FieldValue(QStringLiteral("Question")), CurrentSpecialID, options));
+        QuestionDisplayText(CurrentNo, record.FieldValue(QStringLiteral("Question")), CurrentSpecialID, options,
+                            QStringLiteral("\n")));
     gbAnswerArea->setTitle(
         ChapterCaption(record.FieldValue(QStringLiteral("Title")), record.FieldValue(QStringLiteral("WrongTimes"))));
     const QuestionKinds kinds = KindsOf(CurrentSpecialID);

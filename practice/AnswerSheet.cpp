@@ -46,7 +46,7 @@ void SheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     QRect cell = option.rect.adjusted(-4, 0, 0, 0); // cover the grid line on the left
     painter->save();
     painter->fillRect(cell, colour == CellColour::Green ? green : colour == CellColour::Red ? red : teal);
-    if (option.state & QStyle::State_HasFocus) {
+    if (option.state & (QStyle::State_HasFocus | QStyle::State_Selected)) {
         painter->setPen(QPen(Qt::yellow, 2));
         painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
     }

@@ -49,7 +49,7 @@ private slots:
                               "TFrmMock1", "TFrmMock2", "TFrmSubmit"}));
         QVERIFY(FrmMain->isVisible());
         QCOMPARE(FrmMain->gbQuestion->title(), QString("小车类共8题「01.顺序练习」"));
-        QCOMPARE(FrmMain->lblQuestion->text(), QString("1. 科目一试题1\r\rA. 甲\rB. 乙\rC. 丙\rD. 丁"));
+        QCOMPARE(FrmMain->lblQuestion->text(), QString("1. 科目一试题1\n\nA. 甲\nB. 乙\nC. 丙\nD. 丁"));
         QCOMPARE(FrmMain->gbAnswerArea->title(), QString("【章节: 一.道路交通安全法律、法规和规章】"));
         QVERIFY(FrmMain->imgTest->hasPicture());
         // defaults without Config.ini
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(FrmMain->lblQuestion->text().startsWith("1. 第1题"));
         QVERIFY(record(2, 0).contains("[对]【1】"));
         QVERIFY(!FrmMain->btnC->isVisible() && FrmMain->btnRight->isVisible()); // judgement buttons only
-        QCOMPARE(FrmMain->lblQuestion->text(), QString("1. 第1题\r\r"));
+        QCOMPARE(FrmMain->lblQuestion->text(), QString("1. 第1题\n\n"));
     }
 
     void multipleChoiceCollectsLettersThenJudges() {

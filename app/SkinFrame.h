@@ -6,11 +6,11 @@
 
 class TFrameSkin : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrameSkin(QWidget* parent = nullptr);
     QTreeWidget* tv;
     void tvClick();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -7,16 +7,16 @@
 
 // One theme: the colours of its palette, from which its style sheet is made as well.
 struct SkinTheme {
-    int value = 0;  // the "Skin" setting, 1 … 10
-    QString entry;  // the entry of the skin frame
-    QString name;   // the skin's name
-    QColor window;  // window and frame background
-    QColor text;    // text on window, group boxes, labels
-    QColor base;    // edit fields, lists, grids
+    int value = 0; // the "Skin" setting, 1 … 10
+    QString entry; // the entry of the skin frame
+    QString name;  // the skin's name
+    QColor window; // window and frame background
+    QColor text;   // text on window, group boxes, labels
+    QColor base;   // edit fields, lists, grids
     QColor baseText;
     QColor button;
     QColor buttonText;
-    QColor accent;  // side-bar titles, group box frames, selection
+    QColor accent; // side-bar titles, group box frames, selection
     QColor accentText;
     QColor border;
 };

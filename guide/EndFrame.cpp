@@ -5,11 +5,8 @@
 
 TFrameEnd::TFrameEnd(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TFrameEnd"));
-    tv = MakeFrameTree(this, {
-                     QStringLiteral("01.驾照年审年检"),
-                     QStringLiteral("02.驾照换证"),
-                     QStringLiteral("03.驾照遗失"),
-                     QStringLiteral("04.驾照挂失")});
+    tv = MakeFrameTree(this, {QStringLiteral("01.驾照年审年检"), QStringLiteral("02.驾照换证"),
+                              QStringLiteral("03.驾照遗失"), QStringLiteral("04.驾照挂失")});
 }
 
 bool TFrameEnd::eventFilter(QObject* watched, QEvent* event) {

@@ -1,4 +1,5 @@
-// TFrameEnd: the side-bar frame of the articles on the licence after passing; entry n shows article n + 1 of tb_Guide_End.
+// TFrameEnd: the side-bar frame of the articles on the licence after passing; entry n shows article n + 1 of
+// tb_Guide_End.
 #pragma once
 
 #include <QTreeWidget>
@@ -6,11 +7,11 @@
 
 class TFrameEnd : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrameEnd(QWidget* parent = nullptr);
     QTreeWidget* tv;
     void tvClick();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -66,7 +66,7 @@ void TFrameKm1::tvClick() {
     case 5:
         FrmMock1->ExamSubject = 0;
         FrmMock0->show();
-        FrmMock0->raise();
+        FrmMock0->activateWindow();
         break;
     default:
         if (entry > kHeading)

@@ -6,14 +6,14 @@
 
 class TFrameKm1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrameKm1(QWidget* parent = nullptr);
     QTreeWidget* tv;
     void tvClick();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void startPractice(bool random);
 };

@@ -5,13 +5,9 @@
 
 TFrameKm2::TFrameKm2(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TFrameKm2"));
-    tv = MakeFrameTree(this, {
-                     QStringLiteral("01.科目二考试内容及合格标准"),
-                     QStringLiteral("02.倒车入库"),
-                     QStringLiteral("03.坡道定点停车与起步"),
-                     QStringLiteral("04.侧方停车"),
-                     QStringLiteral("05.直角转弯"),
-                     QStringLiteral("06.曲线行驶")});
+    tv = MakeFrameTree(this, {QStringLiteral("01.科目二考试内容及合格标准"), QStringLiteral("02.倒车入库"),
+                              QStringLiteral("03.坡道定点停车与起步"), QStringLiteral("04.侧方停车"),
+                              QStringLiteral("05.直角转弯"), QStringLiteral("06.曲线行驶")});
 }
 
 bool TFrameKm2::eventFilter(QObject* watched, QEvent* event) {

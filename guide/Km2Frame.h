@@ -1,4 +1,5 @@
-// TFrameKm2: the side-bar frame of the subject-two guide articles; entry n shows article n + 1 of tb_Guide_Km2.
+// TFrameKm2: the side-bar frame of the subject-two guide articles; entry n shows article n + 1 of
+// tb_Guide_Km2.
 #pragma once
 
 #include <QTreeWidget>
@@ -6,11 +7,11 @@
 
 class TFrameKm2 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrameKm2(QWidget* parent = nullptr);
     QTreeWidget* tv;
     void tvClick();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -5,16 +5,11 @@
 
 TFrameKm3::TFrameKm3(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TFrameKm3"));
-    tv = MakeFrameTree(this, {
-                     QStringLiteral("01.科目三考试内容及合格标准"),
-                     QStringLiteral("02.扣分标准"),
-                     QStringLiteral("03.路考口诀"),
-                     QStringLiteral("04.路考秘籍"),
-                     QStringLiteral("05.掉头技巧"),
-                     QStringLiteral("06.如何通过交叉路口"),
-                     QStringLiteral("07.五招远离路考恐惧"),
-                     QStringLiteral("08.做好7步，路考必过"),
-                     QStringLiteral("09.夜考注意事项")});
+    tv = MakeFrameTree(this, {QStringLiteral("01.科目三考试内容及合格标准"), QStringLiteral("02.扣分标准"),
+                              QStringLiteral("03.路考口诀"), QStringLiteral("04.路考秘籍"),
+                              QStringLiteral("05.掉头技巧"), QStringLiteral("06.如何通过交叉路口"),
+                              QStringLiteral("07.五招远离路考恐惧"), QStringLiteral("08.做好7步，路考必过"),
+                              QStringLiteral("09.夜考注意事项")});
 }
 
 bool TFrameKm3::eventFilter(QObject* watched, QEvent* event) {

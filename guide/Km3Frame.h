@@ -1,4 +1,5 @@
-// TFrameKm3: the side-bar frame of the subject-three guide articles; entry n shows article n + 1 of tb_Guide_Km3.
+// TFrameKm3: the side-bar frame of the subject-three guide articles; entry n shows article n + 1 of
+// tb_Guide_Km3.
 #pragma once
 
 #include <QTreeWidget>
@@ -6,11 +7,11 @@
 
 class TFrameKm3 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrameKm3(QWidget* parent = nullptr);
     QTreeWidget* tv;
     void tvClick();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -60,7 +60,7 @@ void TFrameKm4::tvClick() {
     case 5:
         FrmMock1->ExamSubject = 1;
         FrmMock0->show();
-        FrmMock0->raise();
+        FrmMock0->activateWindow();
         break;
     default:
         if (entry > kHeading)

@@ -6,14 +6,14 @@
 
 class TFrameKm4 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrameKm4(QWidget* parent = nullptr);
     QTreeWidget* tv;
     void tvClick();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void startPractice(bool random);
 };

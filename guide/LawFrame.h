@@ -6,11 +6,11 @@
 
 class TFrameLaw : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrameLaw(QWidget* parent = nullptr);
     QTreeWidget* tv;
     void tvClick();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -9,10 +9,11 @@
 
 namespace {
 const QList<QPair<QString, QString>>& carEntries() {
-    static const QList<QPair<QString, QString>> entries = {{QStringLiteral("01.小车类（科目一）"), QStringLiteral("1")},
-                                                           {QStringLiteral("02.客车类（科目一）"), QStringLiteral("2")},
-                                                           {QStringLiteral("03.货车类（科目一）"), QStringLiteral("3")},
-                                                           {QStringLiteral("04.恢复驾驶资格类"), QStringLiteral("4")}};
+    static const QList<QPair<QString, QString>> entries = {
+        {QStringLiteral("01.小车类（科目一）"), QStringLiteral("1")},
+        {QStringLiteral("02.客车类（科目一）"), QStringLiteral("2")},
+        {QStringLiteral("03.货车类（科目一）"), QStringLiteral("3")},
+        {QStringLiteral("04.恢复驾驶资格类"), QStringLiteral("4")}};
     return entries;
 }
 } // namespace
@@ -36,7 +37,9 @@ bool TFrameSelectCar::eventFilter(QObject* watched, QEvent* event) {
     return handled;
 }
 
-void TFrameSelectCar::SetCar(const QString& value) { WriteIniString(kIniSection, QStringLiteral("Car"), value); }
+void TFrameSelectCar::SetCar(const QString& value) {
+    WriteIniString(kIniSection, QStringLiteral("Car"), value);
+}
 
 void TFrameSelectCar::tvClick() {
     const QString text = SelectedEntryText(tv);

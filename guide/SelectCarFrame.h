@@ -6,12 +6,12 @@
 
 class TFrameSelectCar : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrameSelectCar(QWidget* parent = nullptr);
     QTreeWidget* tv;
     void tvClick();
     static void SetCar(const QString& value);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

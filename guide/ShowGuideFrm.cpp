@@ -66,7 +66,8 @@ void ShowGuideArticle(TFrmShowGuide* window, const QString& id, const QString& t
     if (article.RowCount() > 0) {
         window->lblTitle->setText(article.FieldValue(QStringLiteral("Title")));
         QString content = article.FieldValue(QStringLiteral("Content"));
-        content.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         window->memContent->setPlainText(content);
     } else {
         window->lblTitle->setText(QStringLiteral("没有该文章！"));
@@ -76,5 +77,5 @@ void ShowGuideArticle(TFrmShowGuide* window, const QString& id, const QString& t
 void OpenGuideArticle(int id, const QString& table) {
     ShowGuideArticle(FrmShowGuide, QString::number(id), table);
     FrmShowGuide->show();
-    FrmShowGuide->raise();
+    FrmShowGuide->activateWindow();
 }

@@ -7,12 +7,12 @@
 
 class TFrmShowGuide : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrmShowGuide(QWidget* parent = nullptr);
     QLabel* lblTitle;
     QPlainTextEdit* memContent;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 

@@ -43,7 +43,9 @@ QWidget* CreateSideBarFrame(int item) {
 }
 
 namespace {
-QIcon listIcon(int index) { return FrmMain ? FrmMain->imgLst.value(index) : QIcon(); }
+QIcon listIcon(int index) {
+    return FrmMain ? FrmMain->imgLst.value(index) : QIcon();
+}
 } // namespace
 
 QIcon PracticeEntryIcon() {
@@ -55,7 +57,9 @@ QIcon PracticeEntryIcon() {
     return icon;
 }
 
-QIcon ArticleEntryIcon() { return listIcon(16); }
+QIcon ArticleEntryIcon() {
+    return listIcon(16);
+}
 
 QTreeWidget* MakeFrameTree(QWidget* frame, const QStringList& entries, const QList<QIcon>& icons) {
     auto* tv = new QTreeWidget(frame);

@@ -35,6 +35,5 @@ template <typename Selector> void ShowSelector(Selector* window) {
         window->FormShow();
     else
         window->show();
-    window->raise();
     window->activateWindow();
 }

@@ -1,4 +1,5 @@
-// TFrameSignUpGuide: the side-bar frame of the sign-up guide articles; entry n shows article n + 1 of tb_Guide_SignUp.
+// TFrameSignUpGuide: the side-bar frame of the sign-up guide articles; entry n shows article n + 1 of
+// tb_Guide_SignUp.
 #pragma once
 
 #include <QTreeWidget>
@@ -6,11 +7,11 @@
 
 class TFrameSignUpGuide : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrameSignUpGuide(QWidget* parent = nullptr);
     QTreeWidget* tv;
     void tvClick();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

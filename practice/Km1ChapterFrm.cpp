@@ -7,9 +7,9 @@
 #include "store/SqliteHelper.h"
 
 namespace {
-const QStringList kCaptions = {"一.道路交通安全法律、法规和规章", "二.交通信号",
-                               "三.安全行车、文明驾驶基础知识",  "四.机动车驾驶操作相关基础知识",
-                               "五.客车专用试题",                "五.货车专用试题"};
+const QStringList kCaptions = {
+    "一.道路交通安全法律、法规和规章", "二.交通信号",     "三.安全行车、文明驾驶基础知识",
+    "四.机动车驾驶操作相关基础知识",   "五.客车专用试题", "五.货车专用试题"};
 
 // The chapter boxes shown for a vehicle class (boxes 5 and 6 share one place).
 QList<int> visibleChapters(int car) {
@@ -27,13 +27,14 @@ QList<int> visibleChapters(int car) {
 } // namespace
 
 TFrmKm1Chapter::TFrmKm1Chapter(QWidget* parent) : QWidget(parent) {
-    SetUpSelectorWindow(this, QStringLiteral("TFrmKm1Chapter"), QStringLiteral("【科目一】章节练习"), QSize(460, 330));
+    SetUpSelectorWindow(this, QStringLiteral("TFrmKm1Chapter"), QStringLiteral("【科目一】章节练习"),
+                        QSize(460, 330));
     gbChapter1 = new QGroupBox(this);
     gbChapter1->setObjectName(QStringLiteral("gbChapter1"));
     gbChapter1->setGeometry(10, 6, 440, 190);
     for (int i = 0; i < kCaptions.size(); ++i) {
-        QCheckBox* box = MakeSelectorBox(gbChapter1, QStringLiteral("cbChapterKm1_%1").arg(i + 1), kCaptions[i],
-                                         SelectorBoxHint());
+        QCheckBox* box = MakeSelectorBox(gbChapter1, QStringLiteral("cbChapterKm1_%1").arg(i + 1),
+                                         kCaptions[i], SelectorBoxHint());
         box->setGeometry(16, 22 + 32 * std::min(i, 4), 410, 26);
         cbChapterKm1 << box;
     }
@@ -58,7 +59,8 @@ void TFrmKm1Chapter::FormShow() {
 }
 
 void TFrmKm1Chapter::LoadChapterList() {
-    ResultTable rows = DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from vb_Chapter_Km1 ")}));
+    ResultTable rows =
+        DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from vb_Chapter_Km1 ")}));
     for (int i = 0; i < cbChapterKm1.size() && !rows.Eof(); ++i, rows.Next())
         cbChapterKm1[i]->setText(rows.FieldValue(QStringLiteral("Title")) + QStringLiteral("(") +
                                  rows.FieldValue(QStringLiteral("Counter")) + QStringLiteral("题)"));

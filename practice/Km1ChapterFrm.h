@@ -12,7 +12,7 @@
 
 class TFrmKm1Chapter : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrmKm1Chapter(QWidget* parent = nullptr);
     void FormShow();
     void LoadChapterList();
@@ -27,6 +27,6 @@ public:
     QPushButton* sbtnOrder;
     QPushButton* sbtnRandom;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 };

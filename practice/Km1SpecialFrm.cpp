@@ -6,7 +6,8 @@
 #include "practice/SpecialCounts.h"
 
 TFrmKm1Special::TFrmKm1Special(QWidget* parent) : QWidget(parent) {
-    SetUpSelectorWindow(this, QStringLiteral("TFrmKm1Special"), QStringLiteral("【科目一】专项练习"), QSize(480, 340));
+    SetUpSelectorWindow(this, QStringLiteral("TFrmKm1Special"), QStringLiteral("【科目一】专项练习"),
+                        QSize(480, 340));
     gbSpecial = new QGroupBox(this);
     gbSpecial->setObjectName(QStringLiteral("gbSpecial"));
     gbSpecial->setGeometry(10, 6, 460, 210);

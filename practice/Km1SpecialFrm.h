@@ -12,7 +12,7 @@
 
 class TFrmKm1Special : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrmKm1Special(QWidget* parent = nullptr);
     void FormShow();
     void StartPractice(PracticeOrder order);
@@ -25,6 +25,6 @@ public:
     QPushButton* sbtnOrder;
     QPushButton* sbtnRandom;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 };

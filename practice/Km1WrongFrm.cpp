@@ -7,7 +7,8 @@
 #include "store/SqliteHelper.h"
 
 TFrmKm1Wrong::TFrmKm1Wrong(QWidget* parent) : QWidget(parent) {
-    SetUpSelectorWindow(this, QStringLiteral("TFrmKm1Wrong"), QStringLiteral("【科目一】错题练习"), QSize(490, 330));
+    SetUpSelectorWindow(this, QStringLiteral("TFrmKm1Wrong"), QStringLiteral("【科目一】错题练习"),
+                        QSize(490, 330));
     const WrongSelectorControls c = MakeWrongSelectorControls(this);
     sGroupBox1 = c.sGroupBox1;
     sLabel1 = c.sLabel1;
@@ -17,7 +18,8 @@ TFrmKm1Wrong::TFrmKm1Wrong(QWidget* parent) : QWidget(parent) {
     sbtnClear = c.sbtnClear;
     sbtnOrder = c.sbtnOrder;
     sbtnRandom = c.sbtnRandom;
-    connect(sbtnClearWrongTimesZero, &QPushButton::clicked, this, &TFrmKm1Wrong::sbtnClearWrongTimesZeroClick);
+    connect(sbtnClearWrongTimesZero, &QPushButton::clicked, this,
+            &TFrmKm1Wrong::sbtnClearWrongTimesZeroClick);
     connect(sbtnClear, &QPushButton::clicked, this, &TFrmKm1Wrong::sbtnClearClick);
     connect(sbtnOrder, &QPushButton::clicked, this, [this]() { StartPractice(PracticeOrder::Sequential); });
     connect(sbtnRandom, &QPushButton::clicked, this, [this]() { StartPractice(PracticeOrder::Random); });
@@ -33,7 +35,9 @@ void TFrmKm1Wrong::FormShow() {
     ShowWrongCount();
 }
 
-void TFrmKm1Wrong::ShowWrongCount() { ShowWrongCounter(this, lblMsg, ClassCopy == 5 ? 1 : ClassCopy); }
+void TFrmKm1Wrong::ShowWrongCount() {
+    ShowWrongCounter(this, lblMsg, ClassCopy == 5 ? 1 : ClassCopy);
+}
 
 void TFrmKm1Wrong::sbtnClearClick() {
     ClearWrongMarks(kTableKm1);
@@ -49,7 +53,8 @@ void TFrmKm1Wrong::sbtnClearWrongTimesZeroClick() {
 
 void TFrmKm1Wrong::StartPractice(PracticeOrder order) {
     SwitchToKm1IfKm4(ClassCopy);
-    LoadSelectorList(SelectorModeTitle(QStringLiteral("05.错题练习"), order), Km1WrongPracticeSql(ClassCopy, order));
+    LoadSelectorList(SelectorModeTitle(QStringLiteral("05.错题练习"), order),
+                     Km1WrongPracticeSql(ClassCopy, order));
     RaiseAutoSetIsWrongFalse(cbAutoSetIsWrongFalse);
     hide();
 }

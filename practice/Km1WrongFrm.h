@@ -11,7 +11,7 @@
 
 class TFrmKm1Wrong : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrmKm1Wrong(QWidget* parent = nullptr);
     void FormShow();
     void ShowWrongCount();
@@ -29,6 +29,6 @@ public:
     QPushButton* sbtnOrder;
     QPushButton* sbtnRandom;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 };

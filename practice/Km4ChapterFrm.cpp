@@ -5,23 +5,21 @@
 #include "store/SqliteHelper.h"
 
 namespace {
-const QStringList kCaptions = {"一.违法行为综合判断与案例分析",
-                               "二.安全行车常识",
-                               "三.常见交通标志、标线和交警手势辨识",
-                               "四.驾驶职业道德和文明驾驶常识",
-                               "五.恶劣气象和复杂道路条件下驾驶常识",
-                               "六.紧急情况下避险常识",
+const QStringList kCaptions = {"一.违法行为综合判断与案例分析",          "二.安全行车常识",
+                               "三.常见交通标志、标线和交警手势辨识",    "四.驾驶职业道德和文明驾驶常识",
+                               "五.恶劣气象和复杂道路条件下驾驶常识",    "六.紧急情况下避险常识",
                                "七.交通事故救护及常见危险化学品处置常识"};
 } // namespace
 
 TFrmKm4Chapter::TFrmKm4Chapter(QWidget* parent) : QWidget(parent) {
-    SetUpSelectorWindow(this, QStringLiteral("TFrmKm4Chapter"), QStringLiteral("【科目四】章节练习"), QSize(460, 320));
+    SetUpSelectorWindow(this, QStringLiteral("TFrmKm4Chapter"), QStringLiteral("【科目四】章节练习"),
+                        QSize(460, 320));
     gbChapter4 = new QGroupBox(this);
     gbChapter4->setObjectName(QStringLiteral("gbChapter4"));
     gbChapter4->setGeometry(10, 6, 440, 254);
     for (int i = 0; i < kCaptions.size(); ++i) {
-        QCheckBox* box = MakeSelectorBox(gbChapter4, QStringLiteral("cbChapterKm4_%1").arg(i + 1), kCaptions[i],
-                                         SelectorBoxHint());
+        QCheckBox* box = MakeSelectorBox(gbChapter4, QStringLiteral("cbChapterKm4_%1").arg(i + 1),
+                                         kCaptions[i], SelectorBoxHint());
         box->setGeometry(16, 20 + 32 * i, 410, 26);
         cbChapterKm4 << box;
     }
@@ -38,10 +36,13 @@ void TFrmKm4Chapter::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TFrmKm4Chapter::FormShow() { LoadChapterList(); }
+void TFrmKm4Chapter::FormShow() {
+    LoadChapterList();
+}
 
 void TFrmKm4Chapter::LoadChapterList() {
-    ResultTable rows = DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from vb_Chapter_Km4 ")}));
+    ResultTable rows =
+        DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from vb_Chapter_Km4 ")}));
     for (int i = 0; i < cbChapterKm4.size() && !rows.Eof(); ++i, rows.Next())
         cbChapterKm4[i]->setText(rows.FieldValue(QStringLiteral("Title")) + QStringLiteral("(") +
                                  rows.FieldValue(QStringLiteral("Counter")) + QStringLiteral("题)"));

@@ -11,7 +11,7 @@
 
 class TFrmKm4Chapter : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrmKm4Chapter(QWidget* parent = nullptr);
     void FormShow();
     void LoadChapterList();
@@ -23,6 +23,6 @@ public:
     QPushButton* sbtnOrder;
     QPushButton* sbtnRandom;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 };

@@ -4,7 +4,8 @@
 #include "practice/SpecialCounts.h"
 
 TFrmKm4Special::TFrmKm4Special(QWidget* parent) : QWidget(parent) {
-    SetUpSelectorWindow(this, QStringLiteral("TFrmKm4Special"), QStringLiteral("【科目四】专项练习"), QSize(480, 270));
+    SetUpSelectorWindow(this, QStringLiteral("TFrmKm4Special"), QStringLiteral("【科目四】专项练习"),
+                        QSize(480, 270));
     gbSpecial = new QGroupBox(this);
     gbSpecial->setObjectName(QStringLiteral("gbSpecial"));
     gbSpecial->setGeometry(10, 6, 460, 210);

@@ -11,7 +11,7 @@
 
 class TFrmKm4Special : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrmKm4Special(QWidget* parent = nullptr);
     void FormShow();
     void StartPractice(PracticeOrder order);
@@ -22,6 +22,6 @@ public:
     QPushButton* sbtnOrder;
     QPushButton* sbtnRandom;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 };

@@ -7,7 +7,8 @@
 #include "store/SqliteHelper.h"
 
 TFrmKm4Wrong::TFrmKm4Wrong(QWidget* parent) : QWidget(parent) {
-    SetUpSelectorWindow(this, QStringLiteral("TFrmKm4Wrong"), QStringLiteral("【科目四】错题练习"), QSize(490, 330));
+    SetUpSelectorWindow(this, QStringLiteral("TFrmKm4Wrong"), QStringLiteral("【科目四】错题练习"),
+                        QSize(490, 330));
     const WrongSelectorControls c = MakeWrongSelectorControls(this);
     sGroupBox1 = c.sGroupBox1;
     sLabel1 = c.sLabel1;
@@ -17,7 +18,8 @@ TFrmKm4Wrong::TFrmKm4Wrong(QWidget* parent) : QWidget(parent) {
     sbtnClear = c.sbtnClear;
     sbtnOrder = c.sbtnOrder;
     sbtnRandom = c.sbtnRandom;
-    connect(sbtnClearWrongTimesZero, &QPushButton::clicked, this, &TFrmKm4Wrong::sbtnClearWrongTimesZeroClick);
+    connect(sbtnClearWrongTimesZero, &QPushButton::clicked, this,
+            &TFrmKm4Wrong::sbtnClearWrongTimesZeroClick);
     connect(sbtnClear, &QPushButton::clicked, this, &TFrmKm4Wrong::sbtnClearClick);
     connect(sbtnOrder, &QPushButton::clicked, this, [this]() { StartPractice(PracticeOrder::Sequential); });
     connect(sbtnRandom, &QPushButton::clicked, this, [this]() { StartPractice(PracticeOrder::Random); });
@@ -28,9 +30,13 @@ void TFrmKm4Wrong::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TFrmKm4Wrong::FormShow() { ShowWrongCount(); }
+void TFrmKm4Wrong::FormShow() {
+    ShowWrongCount();
+}
 
-void TFrmKm4Wrong::ShowWrongCount() { ShowWrongCounter(this, lblMsg, 5); }
+void TFrmKm4Wrong::ShowWrongCount() {
+    ShowWrongCounter(this, lblMsg, 5);
+}
 
 void TFrmKm4Wrong::sbtnClearClick() {
     ClearWrongMarks(kTableKm4);

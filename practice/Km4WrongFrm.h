@@ -11,7 +11,7 @@
 
 class TFrmKm4Wrong : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrmKm4Wrong(QWidget* parent = nullptr);
     void FormShow();
     void ShowWrongCount();
@@ -28,6 +28,6 @@ public:
     QPushButton* sbtnOrder;
     QPushButton* sbtnRandom;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 };

@@ -15,13 +15,17 @@ QString selectorOrder(PracticeOrder order) {
                                               : QStringLiteral(" order by random() ");
 }
 
-QString fromTable(const QString& table) { return QStringLiteral(" from ") + table + QStringLiteral(" "); }
+QString fromTable(const QString& table) {
+    return QStringLiteral(" from ") + table + QStringLiteral(" ");
+}
 
 QString chapterFilter(const QList<int>& chapters) {
     return QStringLiteral(" where ChapterID in ( ") + ChapterListText(chapters) + QStringLiteral(" ) ");
 }
 
-bool isTopicLetter(QChar letter) { return letter >= QLatin1Char('A') && letter <= QLatin1Char('R'); }
+bool isTopicLetter(QChar letter) {
+    return letter >= QLatin1Char('A') && letter <= QLatin1Char('R');
+}
 
 // Only the two question tables may be named in a statement.
 QString checkedTable(const QString& table) {
@@ -61,7 +65,8 @@ QString ChapterListText(const QList<int>& chapters) {
 }
 
 QString ChapterPracticeSql(const QString& table, const QList<int>& chapters, PracticeOrder order) {
-    return SqlText({kSelectIdAnswer, fromTable(checkedTable(table)), chapterFilter(chapters), selectorOrder(order)});
+    return SqlText(
+        {kSelectIdAnswer, fromTable(checkedTable(table)), chapterFilter(chapters), selectorOrder(order)});
 }
 
 QString TopicCondition(const QList<QChar>& letters) {
@@ -73,7 +78,8 @@ QString TopicCondition(const QList<QChar>& letters) {
 }
 
 QString Km1SpecialPracticeSql(int car, const QList<QChar>& letters, PracticeOrder order) {
-    QStringList fragments = {kSelectIdAnswer, QStringLiteral(" from tb_Test_Km1 "), chapterFilter(ClassChapters(car))};
+    QStringList fragments = {kSelectIdAnswer, QStringLiteral(" from tb_Test_Km1 "),
+                             chapterFilter(ClassChapters(car))};
     const QString condition = TopicCondition(letters);
     if (!condition.trimmed().isEmpty())
         fragments << QStringLiteral(" and ( ") + condition + QStringLiteral(" )");
@@ -103,11 +109,12 @@ QString Km1WrongPracticeSql(int car, PracticeOrder order) {
 }
 
 QString Km4WrongPracticeSql(PracticeOrder order) {
-    return SqlText({kSelectIdAnswer, QStringLiteral(" from tb_Test_Km4 "), QStringLiteral(" where isWrong = 1 "),
-                    wrongOrder(order)});
+    return SqlText({kSelectIdAnswer, QStringLiteral(" from tb_Test_Km4 "),
+                    QStringLiteral(" where isWrong = 1 "), wrongOrder(order)});
 }
 
 QString SelectorModeTitle(const QString& mode, PracticeOrder order) {
     return QStringLiteral("「") + mode +
-           (order == PracticeOrder::Sequential ? QStringLiteral("／顺序练习」") : QStringLiteral("／随机练习」"));
+           (order == PracticeOrder::Sequential ? QStringLiteral("／顺序练习」")
+                                               : QStringLiteral("／随机练习」"));
 }

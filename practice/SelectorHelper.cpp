@@ -18,15 +18,16 @@ void SetUpSelectorWindow(QWidget* window, const QString& name, const QString& ca
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
-QCheckBox* MakeSelectorBox(QWidget* parent, const QString& name, const QString& caption, const QString& hint) {
+QCheckBox* MakeSelectorBox(QWidget* parent, const QString& name, const QString& caption,
+                           const QString& hint) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
     box->setToolTip(hint);
     return box;
 }
 
-QPushButton* MakeSelectorButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
-                                QRect geometry) {
+QPushButton* MakeSelectorButton(QWidget* parent, const QString& name, const QString& caption,
+                                const QString& hint, QRect geometry) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setToolTip(hint);
@@ -35,10 +36,11 @@ QPushButton* MakeSelectorButton(QWidget* parent, const QString& name, const QStr
 }
 
 QLabel* MakeKm4NoticeLabel(QWidget* parent, QRect geometry) {
-    auto* label = new QLabel(QStringLiteral("当前题库是【科目四】，\r\n"
-                                            "当点击【顺序练习】或【随机练习】将默认切换到【小车（科目一）】\r\n"
-                                            "如需学习【客车、货车、恢复驾驶资格（科目一）】，请先通过【选择车型】切换车型。"),
-                             parent);
+    auto* label = new QLabel(
+        QStringLiteral("当前题库是【科目四】，\r\n"
+                       "当点击【顺序练习】或【随机练习】将默认切换到【小车（科目一）】\r\n"
+                       "如需学习【客车、货车、恢复驾驶资格（科目一）】，请先通过【选择车型】切换车型。"),
+        parent);
     label->setObjectName(QStringLiteral("lblMsg"));
     label->setWordWrap(true);
     label->setGeometry(geometry);
@@ -46,7 +48,9 @@ QLabel* MakeKm4NoticeLabel(QWidget* parent, QRect geometry) {
     return label;
 }
 
-QString SelectorBoxHint() { return QStringLiteral("注意：根据“当前操作”的选择来显示的"); }
+QString SelectorBoxHint() {
+    return QStringLiteral("注意：根据“当前操作”的选择来显示的");
+}
 
 QString Km1ClassCaption(int car, const QString& mode) {
     switch (car) {
@@ -84,9 +88,10 @@ WrongSelectorControls MakeWrongSelectorControls(QWidget* window) {
     c.sGroupBox1 = new QGroupBox(window);
     c.sGroupBox1->setObjectName(QStringLiteral("sGroupBox1"));
     c.sGroupBox1->setGeometry(10, 6, 470, 236);
-    c.sLabel1 = new QLabel(QStringLiteral("错题练习试题组成：\r\n\r\n1、练习中手工设置为错题的试题。\r\n\r\n"
-                                          "2、软件自动记录练习中答错的试题。\r\n\r\n3、软件自动记录模拟考试中答错的试题。"),
-                           c.sGroupBox1);
+    c.sLabel1 = new QLabel(
+        QStringLiteral("错题练习试题组成：\r\n\r\n1、练习中手工设置为错题的试题。\r\n\r\n"
+                       "2、软件自动记录练习中答错的试题。\r\n\r\n3、软件自动记录模拟考试中答错的试题。"),
+        c.sGroupBox1);
     c.sLabel1->setObjectName(QStringLiteral("sLabel1"));
     c.sLabel1->setGeometry(16, 18, 440, 170);
     c.cbAutoSetIsWrongFalse = MakeSelectorBox(c.sGroupBox1, QStringLiteral("cbAutoSetIsWrongFalse"),
@@ -95,21 +100,23 @@ WrongSelectorControls MakeWrongSelectorControls(QWidget* window) {
     c.lblMsg = new QLabel(QStringLiteral("错题数量"), window);
     c.lblMsg->setObjectName(QStringLiteral("lblMsg"));
     c.lblMsg->setGeometry(16, 250, 460, 24);
-    c.sbtnClearWrongTimesZero = MakeSelectorButton(window, QStringLiteral("sbtnClearWrongTimesZero"),
-                                                   QStringLiteral("清空累错"), QStringLiteral("清空做错累计次数！"),
-                                                   QRect(10, 284, 110, 34));
+    c.sbtnClearWrongTimesZero =
+        MakeSelectorButton(window, QStringLiteral("sbtnClearWrongTimesZero"), QStringLiteral("清空累错"),
+                           QStringLiteral("清空做错累计次数！"), QRect(10, 284, 110, 34));
     c.sbtnClear = MakeSelectorButton(window, QStringLiteral("sbtnClear"), QStringLiteral("清空错题"),
                                      QStringLiteral("清空错题库！"), QRect(130, 284, 110, 34));
-    c.sbtnOrder = MakeSelectorButton(window, QStringLiteral("sbtnOrder"), QStringLiteral("顺序练习"),
-                                     QStringLiteral("按做错累计次数从多到少顺序！"), QRect(250, 284, 110, 34));
-    c.sbtnRandom = MakeSelectorButton(window, QStringLiteral("sbtnRandom"), QStringLiteral("随机练习"), QString(),
-                                      QRect(370, 284, 110, 34));
+    c.sbtnOrder =
+        MakeSelectorButton(window, QStringLiteral("sbtnOrder"), QStringLiteral("顺序练习"),
+                           QStringLiteral("按做错累计次数从多到少顺序！"), QRect(250, 284, 110, 34));
+    c.sbtnRandom = MakeSelectorButton(window, QStringLiteral("sbtnRandom"), QStringLiteral("随机练习"),
+                                      QString(), QRect(370, 284, 110, 34));
     return c;
 }
 
 void ShowWrongCounter(QWidget* window, QLabel* lblMsg, int id) {
-    ResultTable row = DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from vb_WrongCounter "),
-                                        QStringLiteral(" where id = ") + QString::number(id)}));
+    ResultTable row =
+        DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from vb_WrongCounter "),
+                          QStringLiteral(" where id = ") + QString::number(id)}));
     window->setWindowTitle(row.FieldValue(QStringLiteral("Title")));
     lblMsg->setText(QStringLiteral("当前题库错题数量有：") + row.FieldValue(QStringLiteral("Counter")) +
                     QStringLiteral(" 题"));
@@ -122,9 +129,10 @@ void RaiseAutoSetIsWrongFalse(const QCheckBox* box) {
 
 namespace {
 const QString kBoxOrder = QStringLiteral("OQMNPLKJIHBGFEDCAR");
-const QStringList kTopicCaptions = {"A.文字题", "B.图片题", "C.单选题", "D.多选题", "E.判断题", "F.选对的题",
-                                    "G.选错的题", "H.手势题", "I.信号灯", "J.罚款题", "K.距离题", "L.速度题",
-                                    "M.记分题", "N.时间题", "O.标志题", "P.酒驾题", "Q.动画题", "R.灯光题"};
+const QStringList kTopicCaptions = {"A.文字题",   "B.图片题",   "C.单选题", "D.多选题", "E.判断题",
+                                    "F.选对的题", "G.选错的题", "H.手势题", "I.信号灯", "J.罚款题",
+                                    "K.距离题",   "L.速度题",   "M.记分题", "N.时间题", "O.标志题",
+                                    "P.酒驾题",   "Q.动画题",   "R.灯光题"};
 } // namespace
 
 QList<QCheckBox*> MakeTopicBoxes(QGroupBox* group, const QString& captionOfR) {
@@ -132,7 +140,8 @@ QList<QCheckBox*> MakeTopicBoxes(QGroupBox* group, const QString& captionOfR) {
     for (int i = 0; i < kTopicCaptions.size(); ++i) {
         const QChar letter(QLatin1Char(char('A' + i)));
         boxes << MakeSelectorBox(group, QStringLiteral("cbSpecial") + letter,
-                                 letter == QLatin1Char('R') ? captionOfR : kTopicCaptions[i], SelectorBoxHint());
+                                 letter == QLatin1Char('R') ? captionOfR : kTopicCaptions[i],
+                                 SelectorBoxHint());
     }
     for (int place = 0; place < kBoxOrder.size(); ++place) {
         QCheckBox* box = boxes[kBoxOrder[place].unicode() - 'A'];

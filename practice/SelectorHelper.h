@@ -12,8 +12,8 @@ class QWidget;
 // Fixed size, centred on the screen, only a close box.
 void SetUpSelectorWindow(QWidget* window, const QString& name, const QString& caption, QSize size);
 QCheckBox* MakeSelectorBox(QWidget* parent, const QString& name, const QString& caption, const QString& hint);
-QPushButton* MakeSelectorButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
-                                QRect geometry);
+QPushButton* MakeSelectorButton(QWidget* parent, const QString& name, const QString& caption,
+                                const QString& hint, QRect geometry);
 // The notice of the subject-one selectors shown while the bank is subject four.
 QLabel* MakeKm4NoticeLabel(QWidget* parent, QRect geometry);
 

@@ -12,7 +12,8 @@
 BankContent SideBarContent() {
     BankContent content = FixtureContent();
     for (int i = 1; i <= 8; ++i)
-        content.guides["Km1"] << BankArticle{QStringLiteral("技巧%1").arg(i), QStringLiteral("技巧内容%1").arg(i)};
+        content.guides["Km1"] << BankArticle{QStringLiteral("技巧%1").arg(i),
+                                             QStringLiteral("技巧内容%1").arg(i)};
     content.guides["Km4"] = {BankArticle{"科目四说明", "说明内容"}, BankArticle{"科目四变化", "变化内容"}};
     content.guides["Law"] = {BankArticle{"记分分值", "第一条\r\n第二条"}};
     return content;
@@ -25,7 +26,9 @@ QWidget* OpenFrame(int item) {
     return bar->frame(item);
 }
 
-QTreeWidget* FrameTree(QWidget* frame) { return frame ? Find<QTreeWidget>(frame, "tv") : nullptr; }
+QTreeWidget* FrameTree(QWidget* frame) {
+    return frame ? Find<QTreeWidget>(frame, "tv") : nullptr;
+}
 
 void ClickEntry(QWidget* frame, int pos) {
     QTreeWidget* tv = FrameTree(frame);
@@ -43,11 +46,17 @@ QStringList LoadedIds() {
     return ids;
 }
 
-QSet<QString> IdSet(const QStringList& ids) { return QSet<QString>(ids.begin(), ids.end()); }
+QSet<QString> IdSet(const QStringList& ids) {
+    return QSet<QString>(ids.begin(), ids.end());
+}
 
-QString QuestionCaption() { return FrmMain->gbQuestion->title(); }
+QString QuestionCaption() {
+    return FrmMain->gbQuestion->title();
+}
 
-QString IniValue(const QString& key) { return ReadIniString(kIniSection, key, QStringLiteral("<none>")); }
+QString IniValue(const QString& key) {
+    return ReadIniString(kIniSection, key, QStringLiteral("<none>"));
+}
 
 QStringList Ids(std::initializer_list<int> ids) {
     QStringList list;

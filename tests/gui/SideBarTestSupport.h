@@ -8,7 +8,8 @@
 
 class QTreeWidget;
 
-// The fixture bank with guide articles for subject one, subject four and the law frame besides subject three's.
+// The fixture bank with guide articles for subject one, subject four and the law frame besides subject
+// three's.
 BankContent SideBarContent();
 // Opens side-bar item 0 … 8 and gives its frame.
 QWidget* OpenFrame(int item);

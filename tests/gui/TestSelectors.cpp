@@ -10,11 +10,14 @@
 #include "practice/Km4SpecialFrm.h"
 #include "practice/Km4WrongFrm.h"
 #include "practice/PracticeStatements.h"
+#include "store/DrvHelper.h"
 #include "store/SqliteHelper.h"
 #include "tests/TestBank.h"
 
 namespace {
-QString sqlOf(const QStringList& fragments) { return fragments.join("\r\n") + "\r\n"; }
+QString sqlOf(const QStringList& fragments) {
+    return fragments.join("\r\n") + "\r\n";
+}
 
 QStringList visibleBoxes(const QList<QCheckBox*>& boxes) {
     QStringList names;
@@ -27,7 +30,7 @@ QStringList visibleBoxes(const QList<QCheckBox*>& boxes) {
 
 class TestSelectors : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void km1ChapterByClass_data();
     void km1ChapterByClass();
     void km4Chapter();
@@ -50,8 +53,8 @@ void TestSelectors::km1ChapterByClass_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("ticked"); // box numbers
     QTest::addColumn<QStringList>("ids");
-    QTest::newRow("car") << 1 << QStringList{"1", "2", "3", "4"} << "【小车（科目一）】章节练习" << QStringList{"2"}
-                         << Ids({3, 4});
+    QTest::newRow("car") << 1 << QStringList{"1", "2", "3", "4"} << "【小车（科目一）】章节练习"
+                         << QStringList{"2"} << Ids({3, 4});
     QTest::newRow("bus") << 2 << QStringList{"1", "2", "3", "4", "5"} << "【客车（科目一）】章节练习"
                          << QStringList{"1", "5"} << Ids({1, 2, 9, 10});
     QTest::newRow("truck") << 3 << QStringList{"1", "2", "3", "4", "6"} << "【货车（科目一）】章节练习"
@@ -83,8 +86,8 @@ void TestSelectors::km1ChapterByClass() {
     QStringList numbers = ticked;
     std::sort(numbers.begin(), numbers.end());
     QCOMPARE(w->PracticeStatement(PracticeOrder::Random),
-             sqlOf({" select id, Answer ", " from tb_Test_Km1 ", " where ChapterID in ( " + numbers.join(',') + " ) ",
-                    " order by random() "}));
+             sqlOf({" select id, Answer ", " from tb_Test_Km1 ",
+                    " where ChapterID in ( " + numbers.join(',') + " ) ", " order by random() "}));
     Click(Find<QPushButton>(w, "sbtnRandom"));
     QVERIFY(!w->isVisible());
     QCOMPARE(IniValue("Car"), QString::number(car == 5 ? 1 : car));
@@ -127,7 +130,8 @@ void TestSelectors::emptyChapterSelection() {
     QVERIFY(session.start());
     ClickEntry(OpenFrame(2), 2);
     QCOMPARE(FrmKm1Chapter->PracticeStatement(PracticeOrder::Sequential),
-             sqlOf({" select id, Answer ", " from tb_Test_Km1 ", " where ChapterID in (  ) ", " order by id asc "}));
+             sqlOf({" select id, Answer ", " from tb_Test_Km1 ", " where ChapterID in (  ) ",
+                    " order by id asc "}));
     Click(FrmKm1Chapter->sbtnOrder);
     QCOMPARE(FrmMain->QuestionCount, 0);
     QVERIFY(Dialogs::Shown().filter("error:").isEmpty());
@@ -141,15 +145,31 @@ void TestSelectors::km1SpecialByClass_data() {
     QTest::addColumn<QString>("ticked");
     QTest::addColumn<QString>("chapters");
     QTest::addColumn<QStringList>("ids");
-    QTest::newRow("car J") << 1 << "3" << "2" << "【小车（科目一）】专项练习" << "J" << "1,2,3,4" << Ids({1, 7});
-    QTest::newRow("bus B and J") << 2 << "3" << "3" << "【客车（科目一）】专项练习" << "BJ" << "1,2,3,4,5"
-                                 << Ids({1, 3, 5, 7, 9});
-    QTest::newRow("truck A and P") << 3 << "3" << "3" << "【货车（科目一）】专项练习" << "AP" << "1,2,3,4,6"
-                                   << Ids({2, 4, 6, 7, 8, 11, 12});
-    QTest::newRow("restoration Q") << 4 << "3" << "1" << "【恢复驾驶资格类（科目一）】专项练习" << "Q" << "1,2,3"
-                                   << Ids({3});
-    QTest::newRow("subject four, nothing") << 5 << "3" << "2" << "【小车（科目一）】专项练习" << "" << "1,2,3,4"
-                                           << Ids({1, 2, 3, 4, 5, 6, 7, 8});
+    QTest::newRow("car J") << 1 << "3"
+                           << "2"
+                           << "【小车（科目一）】专项练习"
+                           << "J"
+                           << "1,2,3,4" << Ids({1, 7});
+    QTest::newRow("bus B and J") << 2 << "3"
+                                 << "3"
+                                 << "【客车（科目一）】专项练习"
+                                 << "BJ"
+                                 << "1,2,3,4,5" << Ids({1, 3, 5, 7, 9});
+    QTest::newRow("truck A and P") << 3 << "3"
+                                   << "3"
+                                   << "【货车（科目一）】专项练习"
+                                   << "AP"
+                                   << "1,2,3,4,6" << Ids({2, 4, 6, 7, 8, 11, 12});
+    QTest::newRow("restoration Q") << 4 << "3"
+                                   << "1"
+                                   << "【恢复驾驶资格类（科目一）】专项练习"
+                                   << "Q"
+                                   << "1,2,3" << Ids({3});
+    QTest::newRow("subject four, nothing") << 5 << "3"
+                                           << "2"
+                                           << "【小车（科目一）】专项练习"
+                                           << ""
+                                           << "1,2,3,4" << Ids({1, 2, 3, 4, 5, 6, 7, 8});
 }
 
 void TestSelectors::km1SpecialByClass() {
@@ -174,7 +194,8 @@ void TestSelectors::km1SpecialByClass() {
             Find<QCheckBox>(w, qPrintable("cbSpecial" + QString(letter)))->setChecked(true);
             terms << "SpecialID like '%" + QString(letter) + "%' ";
         }
-    QStringList fragments = {" select id, Answer ", " from tb_Test_Km1 ", " where ChapterID in ( " + chapters + " ) "};
+    QStringList fragments = {" select id, Answer ", " from tb_Test_Km1 ",
+                             " where ChapterID in ( " + chapters + " ) "};
     if (!terms.isEmpty())
         fragments << " and (  " + terms.join("or ") + " )";
     fragments << " order by random() ";
@@ -192,8 +213,8 @@ void TestSelectors::km4Special_data() {
     QTest::addColumn<QStringList>("fragments");
     QTest::addColumn<QStringList>("ids");
     QTest::newRow("H") << "H"
-                       << QStringList{" select id, Answer ", " from tb_Test_Km4 ", " where  SpecialID like '%H%' ",
-                                      " order by id asc "}
+                       << QStringList{" select id, Answer ", " from tb_Test_Km4 ",
+                                      " where  SpecialID like '%H%' ", " order by id asc "}
                        << QStringList();
     QTest::newRow("D and E") << "DE"
                              << QStringList{" select id, Answer ", " from tb_Test_Km4 ",
@@ -247,8 +268,12 @@ void fillBook() {
     MarkWrong("3", kTableKm4);
     IncWrongTimes("3", kTableKm4);
 }
-QString bookCount(const QString& table) { return BankValue("select count(*) from " + table + " where isWrong = 1"); }
-QString timesSum(const QString& table) { return BankValue("select sum(WrongTimes) from " + table); }
+QString bookCount(const QString& table) {
+    return BankValue("select count(*) from " + table + " where isWrong = 1");
+}
+QString timesSum(const QString& table) {
+    return BankValue("select sum(WrongTimes) from " + table);
+}
 } // namespace
 
 void TestSelectors::wrongCountsAndStart_data() {
@@ -258,17 +283,23 @@ void TestSelectors::wrongCountsAndStart_data() {
     QTest::addColumn<QString>("count");
     QTest::addColumn<QStringList>("ids");
     QTest::addColumn<QString>("statement");
-    QTest::newRow("bus") << 2 << 2 << "客车类错题" << "2" << Ids({9, 2})
-                         << sqlOf({" select id, Answer ", " from tb_Test_Km1 ", " where ChapterID in ( 1,2,3,4,5 ) ",
-                                   " and isWrong = 1 ", " order by WrongTimes desc "});
-    QTest::newRow("truck") << 3 << 2 << "货车类错题" << "2" << Ids({11, 2})
-                           << sqlOf({" select id, Answer ", " from tb_Test_Km1 ", " where ChapterID in ( 1,2,3,4,6 ) ",
-                                     " and isWrong = 1 ", " order by WrongTimes desc "});
-    QTest::newRow("subject four in km1") << 5 << 2 << "小车类错题" << "1" << Ids({2})
-                                         << sqlOf({" select id, Answer ", " from tb_Test_Km1 ",
-                                                   " where ChapterID in ( 1,2,3,4 ) ", " and isWrong = 1 ",
-                                                   " order by WrongTimes desc "});
-    QTest::newRow("km4") << 1 << 5 << "科目四错题" << "1" << Ids({3})
+    QTest::newRow("bus") << 2 << 2 << "客车类错题"
+                         << "2" << Ids({9, 2})
+                         << sqlOf({" select id, Answer ", " from tb_Test_Km1 ",
+                                   " where ChapterID in ( 1,2,3,4,5 ) ", " and isWrong = 1 ",
+                                   " order by WrongTimes desc "});
+    QTest::newRow("truck") << 3 << 2 << "货车类错题"
+                           << "2" << Ids({11, 2})
+                           << sqlOf({" select id, Answer ", " from tb_Test_Km1 ",
+                                     " where ChapterID in ( 1,2,3,4,6 ) ", " and isWrong = 1 ",
+                                     " order by WrongTimes desc "});
+    QTest::newRow("subject four in km1")
+        << 5 << 2 << "小车类错题"
+        << "1" << Ids({2})
+        << sqlOf({" select id, Answer ", " from tb_Test_Km1 ", " where ChapterID in ( 1,2,3,4 ) ",
+                  " and isWrong = 1 ", " order by WrongTimes desc "});
+    QTest::newRow("km4") << 1 << 5 << "科目四错题"
+                         << "1" << Ids({3})
                          << sqlOf({" select id, Answer ", " from tb_Test_Km4 ", " where isWrong = 1 ",
                                    " order by WrongTimes desc "});
 }
@@ -310,12 +341,34 @@ void TestSelectors::wrongClearButtons_data() {
     QTest::addColumn<QString>("km4Book");
     QTest::addColumn<QString>("km4Times");
     QTest::addColumn<QString>("countLine");
-    QTest::newRow("km1 clear book") << 2 << "sbtnClear" << "清空科目一错题成功！" << "0" << "0" << "1" << "1" << "0";
-    QTest::newRow("km1 clear times") << 2 << "sbtnClearWrongTimesZero" << "清空科目一累计错误次数成功！" << "3"
-                                     << "0" << "1" << "1" << "2";
-    QTest::newRow("km4 clear book") << 5 << "sbtnClear" << "清空科目四错题成功！" << "3" << "6" << "0" << "0" << "0";
-    QTest::newRow("km4 clear times") << 5 << "sbtnClearWrongTimesZero" << "清空科目四累计错误次数成功！" << "3"
-                                     << "6" << "1" << "0" << "1";
+    QTest::newRow("km1 clear book") << 2 << "sbtnClear"
+                                    << "清空科目一错题成功！"
+                                    << "0"
+                                    << "0"
+                                    << "1"
+                                    << "1"
+                                    << "0";
+    QTest::newRow("km1 clear times") << 2 << "sbtnClearWrongTimesZero"
+                                     << "清空科目一累计错误次数成功！"
+                                     << "3"
+                                     << "0"
+                                     << "1"
+                                     << "1"
+                                     << "2";
+    QTest::newRow("km4 clear book") << 5 << "sbtnClear"
+                                    << "清空科目四错题成功！"
+                                    << "3"
+                                    << "6"
+                                    << "0"
+                                    << "0"
+                                    << "0";
+    QTest::newRow("km4 clear times") << 5 << "sbtnClearWrongTimesZero"
+                                     << "清空科目四累计错误次数成功！"
+                                     << "3"
+                                     << "6"
+                                     << "1"
+                                     << "0"
+                                     << "1";
 }
 
 void TestSelectors::wrongClearButtons() {

@@ -6,24 +6,19 @@
 #include "app/Windows.h"
 #include "guide/SideBarFrames.h"
 
-TFrameSkin::TFrameSkin(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TFrameSkin"));
+namespace {
+QStringList skinEntries() {
     QStringList texts;
-    QList<QIcon> icons;
-    for (const SkinTheme& theme : SkinThemes()) {
+    for (const SkinTheme& theme : SkinThemes())
         texts << theme.entry;
-        icons << (FrmMain ? FrmMain->imgLst.value(14) : QIcon());
-    }
-    tv = MakeFrameTree(this, texts, icons);
+    return texts;
 }
+} // namespace
 
-bool TFrameSkin::eventFilter(QObject* watched, QEvent* event) {
-    const bool click = IsTreeClick(tv, watched, event);
-    const bool handled = QWidget::eventFilter(watched, event);
-    if (click)
-        tvClick();
-    return handled;
-}
+TFrameSkin::TFrameSkin(QWidget* parent)
+    : TreeFrame(QStringLiteral("TFrameSkin"), skinEntries(),
+                QList<QIcon>(int(SkinThemes().size()), FrmMain ? FrmMain->imgLst.value(14) : QIcon()),
+                parent) {}
 
 void TFrameSkin::tvClick() {
     const int value = SkinValueOfEntry(SelectedEntryText(tv));

@@ -1,16 +1,11 @@
 // TFrameSkin: the side-bar frame choosing one of the ten skins.
 #pragma once
 
-#include <QTreeWidget>
-#include <QWidget>
+#include "guide/SideBarFrames.h"
 
-class TFrameSkin : public QWidget {
+class TFrameSkin : public TreeFrame {
     Q_OBJECT
   public:
     explicit TFrameSkin(QWidget* parent = nullptr);
-    QTreeWidget* tv;
-    void tvClick();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void tvClick() override;
 };

@@ -2,16 +2,10 @@
 // tb_Guide_End.
 #pragma once
 
-#include <QTreeWidget>
-#include <QWidget>
+#include "guide/SideBarFrames.h"
 
-class TFrameEnd : public QWidget {
+class TFrameEnd : public ArticleFrame {
     Q_OBJECT
   public:
     explicit TFrameEnd(QWidget* parent = nullptr);
-    QTreeWidget* tv;
-    void tvClick();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -1,19 +1,14 @@
 // TFrameKm1: the side-bar frame of subject one — practice, selectors, the mock exam and exam tips.
 #pragma once
 
-#include <QTreeWidget>
-#include <QWidget>
+#include "guide/SideBarFrames.h"
 
-class TFrameKm1 : public QWidget {
+class TFrameKm1 : public SubjectFrame {
     Q_OBJECT
   public:
     explicit TFrameKm1(QWidget* parent = nullptr);
-    QTreeWidget* tv;
-    void tvClick();
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    void startPractice(bool random);
+    void startPractice(bool random) override;
+    void showSelector(Selector selector) override;
 };

@@ -2,16 +2,10 @@
 // tb_Guide_Km2.
 #pragma once
 
-#include <QTreeWidget>
-#include <QWidget>
+#include "guide/SideBarFrames.h"
 
-class TFrameKm2 : public QWidget {
+class TFrameKm2 : public ArticleFrame {
     Q_OBJECT
   public:
     explicit TFrameKm2(QWidget* parent = nullptr);
-    QTreeWidget* tv;
-    void tvClick();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

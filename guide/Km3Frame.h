@@ -2,16 +2,10 @@
 // tb_Guide_Km3.
 #pragma once
 
-#include <QTreeWidget>
-#include <QWidget>
+#include "guide/SideBarFrames.h"
 
-class TFrameKm3 : public QWidget {
+class TFrameKm3 : public ArticleFrame {
     Q_OBJECT
   public:
     explicit TFrameKm3(QWidget* parent = nullptr);
-    QTreeWidget* tv;
-    void tvClick();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -1,19 +1,14 @@
 // TFrameKm4: the side-bar frame of subject four — practice, selectors, the mock exam and exam notes.
 #pragma once
 
-#include <QTreeWidget>
-#include <QWidget>
+#include "guide/SideBarFrames.h"
 
-class TFrameKm4 : public QWidget {
+class TFrameKm4 : public SubjectFrame {
     Q_OBJECT
   public:
     explicit TFrameKm4(QWidget* parent = nullptr);
-    QTreeWidget* tv;
-    void tvClick();
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    void startPractice(bool random);
+    void startPractice(bool random) override;
+    void showSelector(Selector selector) override;
 };

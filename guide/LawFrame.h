@@ -1,16 +1,10 @@
 // TFrameLaw: the side-bar frame of the traffic-law articles; entry n shows article n + 1 of tb_Guide_Law.
 #pragma once
 
-#include <QTreeWidget>
-#include <QWidget>
+#include "guide/SideBarFrames.h"
 
-class TFrameLaw : public QWidget {
+class TFrameLaw : public ArticleFrame {
     Q_OBJECT
   public:
     explicit TFrameLaw(QWidget* parent = nullptr);
-    QTreeWidget* tv;
-    void tvClick();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

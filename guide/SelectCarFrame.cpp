@@ -16,26 +16,18 @@ const QList<QPair<QString, QString>>& carEntries() {
         {QStringLiteral("04.恢复驾驶资格类"), QStringLiteral("4")}};
     return entries;
 }
+
+QStringList carTexts() {
+    QStringList texts;
+    for (const auto& entry : carEntries())
+        texts << entry.first;
+    return texts;
+}
 } // namespace
 
-TFrameSelectCar::TFrameSelectCar(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TFrameSelectCar"));
-    QStringList texts;
-    QList<QIcon> icons;
-    for (const auto& entry : carEntries()) {
-        texts << entry.first;
-        icons << PracticeEntryIcon();
-    }
-    tv = MakeFrameTree(this, texts, icons);
-}
-
-bool TFrameSelectCar::eventFilter(QObject* watched, QEvent* event) {
-    const bool click = IsTreeClick(tv, watched, event);
-    const bool handled = QWidget::eventFilter(watched, event);
-    if (click)
-        tvClick();
-    return handled;
-}
+TFrameSelectCar::TFrameSelectCar(QWidget* parent)
+    : TreeFrame(QStringLiteral("TFrameSelectCar"), carTexts(),
+                QList<QIcon>(int(carEntries().size()), PracticeEntryIcon()), parent) {}
 
 void TFrameSelectCar::SetCar(const QString& value) {
     WriteIniString(kIniSection, QStringLiteral("Car"), value);

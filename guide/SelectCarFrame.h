@@ -1,17 +1,12 @@
 // TFrameSelectCar: the side-bar frame choosing the vehicle class of subject one.
 #pragma once
 
-#include <QTreeWidget>
-#include <QWidget>
+#include "guide/SideBarFrames.h"
 
-class TFrameSelectCar : public QWidget {
+class TFrameSelectCar : public TreeFrame {
     Q_OBJECT
   public:
     explicit TFrameSelectCar(QWidget* parent = nullptr);
-    QTreeWidget* tv;
-    void tvClick();
+    void tvClick() override;
     static void SetCar(const QString& value);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

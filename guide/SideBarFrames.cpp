@@ -3,6 +3,8 @@
 #include "app/MainFrm.h"
 #include "app/SkinFrame.h"
 #include "app/Windows.h"
+#include "exam/Mock0Frm.h"
+#include "exam/Mock1Frm.h"
 #include "guide/EndFrame.h"
 #include "guide/Km1Frame.h"
 #include "guide/Km2Frame.h"
@@ -10,6 +12,7 @@
 #include "guide/Km4Frame.h"
 #include "guide/LawFrame.h"
 #include "guide/SelectCarFrame.h"
+#include "guide/ShowGuideFrm.h"
 #include "guide/SignUpGuideFrame.h"
 
 #include <QHeaderView>
@@ -61,7 +64,11 @@ QIcon ArticleEntryIcon() {
     return listIcon(16);
 }
 
-QTreeWidget* MakeFrameTree(QWidget* frame, const QStringList& entries, const QList<QIcon>& icons) {
+namespace {
+
+const int kHeading = 6;
+
+QTreeWidget* makeFrameTree(QWidget* frame, const QStringList& entries, const QList<QIcon>& icons) {
     auto* tv = new QTreeWidget(frame);
     tv->setObjectName(QStringLiteral("tv"));
     tv->setFrameShape(QFrame::NoFrame);
@@ -88,10 +95,90 @@ QTreeWidget* MakeFrameTree(QWidget* frame, const QStringList& entries, const QLi
     return tv;
 }
 
-bool IsTreeClick(const QTreeWidget* tv, const QObject* watched, const QEvent* event) {
+// The end of a left click on the tree's viewport: the tree's selection is then settled.
+bool isTreeClick(const QTreeWidget* tv, const QObject* watched, const QEvent* event) {
     if (watched != tv->viewport() || event->type() != QEvent::MouseButtonRelease)
         return false;
     return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+
+} // namespace
+
+TreeFrame::TreeFrame(const QString& name, const QStringList& entries, const QList<QIcon>& icons,
+                     QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(name);
+    tv = makeFrameTree(this, entries, icons);
+}
+
+bool TreeFrame::eventFilter(QObject* watched, QEvent* event) {
+    const bool click = isTreeClick(tv, watched, event);
+    const bool handled = QWidget::eventFilter(watched, event);
+    if (click)
+        tvClick();
+    return handled;
+}
+
+ArticleFrame::ArticleFrame(const QString& name, const QString& guideTable, const QStringList& entries,
+                           QWidget* parent)
+    : TreeFrame(name, entries, {}, parent), m_guideTable(guideTable) {}
+
+void ArticleFrame::tvClick() {
+    const int entry = SelectedEntry(tv);
+    if (entry >= 0)
+        OpenGuideArticle(entry + 1, m_guideTable);
+}
+
+namespace {
+QStringList subjectEntries(const QString& heading, const QStringList& articles) {
+    return QStringList{QStringLiteral("01.顺序练习"),
+                       QStringLiteral("02.随机练习"),
+                       QStringLiteral("03.章节练习"),
+                       QStringLiteral("04.专项练习"),
+                       QStringLiteral("05.错题练习"),
+                       QStringLiteral("06.全真模拟"),
+                       heading} +
+           articles;
+}
+QList<QIcon> practiceIcons() {
+    QList<QIcon> icons;
+    for (int i = 0; i < kHeading; ++i)
+        icons << PracticeEntryIcon();
+    return icons;
+}
+} // namespace
+
+SubjectFrame::SubjectFrame(const QString& name, const QString& heading, const QStringList& articles,
+                           const QString& guideTable, int examSubject, QWidget* parent)
+    : TreeFrame(name, subjectEntries(heading, articles), practiceIcons(), parent), m_guideTable(guideTable),
+      m_examSubject(examSubject) {}
+
+QString SubjectFrame::selectedModeTitle() const {
+    return QStringLiteral("「") + SelectedEntryText(tv) + QStringLiteral("」");
+}
+
+void SubjectFrame::tvClick() {
+    const int entry = SelectedEntry(tv);
+    switch (entry) {
+    case 0:
+    case 1:
+        startPractice(entry == 1);
+        break;
+    case Chapters:
+    case Topics:
+    case WrongQuestions:
+        showSelector(Selector(entry));
+        break;
+    case 5:
+        FrmMock1->ExamSubject = m_examSubject;
+        FrmMock0->show();
+        FrmMock0->activateWindow();
+        break;
+    default:
+        if (entry > kHeading)
+            OpenGuideArticle(entry - kHeading, m_guideTable);
+        break;
+    }
 }
 
 int SelectedEntry(const QTreeWidget* tv) {

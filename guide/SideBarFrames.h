@@ -4,11 +4,11 @@
 
 #include <QIcon>
 #include <QStringList>
+#include <QWidget>
 
 class QEvent;
 class QObject;
 class QTreeWidget;
-class QWidget;
 
 // item 0 … 8 in the order of the side bar; nullptr for an unknown item.
 QWidget* CreateSideBarFrame(int item);
@@ -17,13 +17,53 @@ QWidget* CreateSideBarFrame(int item);
 QIcon PracticeEntryIcon();
 QIcon ArticleEntryIcon();
 
-// Fills `frame` with its tree `tv`: no border, no header, no root decoration, read-only.
-// `icons` gives one icon per entry; a missing one is the article icon.
-QTreeWidget* MakeFrameTree(QWidget* frame, const QStringList& entries, const QList<QIcon>& icons = {});
+// A side-bar frame: one read-only tree `tv` of fixed entries that fills the frame (no border, no header,
+// no root decoration) and acts on the selected entry after every click, also on an entry already selected.
+class TreeFrame : public QWidget {
+    Q_OBJECT
+  public:
+    QTreeWidget* tv;
+    virtual void tvClick() = 0;
 
-// True for the end of a left click on the tree's viewport; the tree's selection is then settled.
-// The frame watches the viewport with itself as event filter.
-bool IsTreeClick(const QTreeWidget* tv, const QObject* watched, const QEvent* event);
+  protected:
+    // `icons` gives one icon per entry; a missing one is the article icon.
+    TreeFrame(const QString& name, const QStringList& entries, const QList<QIcon>& icons, QWidget* parent);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A frame of guide articles: entry n shows article n + 1 of its guide table.
+class ArticleFrame : public TreeFrame {
+    Q_OBJECT
+  public:
+    void tvClick() override;
+
+  protected:
+    ArticleFrame(const QString& name, const QString& guideTable, const QStringList& entries, QWidget* parent);
+
+  private:
+    QString m_guideTable;
+};
+
+// The frame of a theory subject: sequential and random practice, the three selectors, the mock exam,
+// a heading without action, then the subject's articles.
+class SubjectFrame : public TreeFrame {
+    Q_OBJECT
+  public:
+    void tvClick() override;
+
+  protected:
+    enum Selector { Chapters = 2, Topics = 3, WrongQuestions = 4 };
+    SubjectFrame(const QString& name, const QString& heading, const QStringList& articles,
+                 const QString& guideTable, int examSubject, QWidget* parent);
+    virtual void startPractice(bool random) = 0;
+    virtual void showSelector(Selector selector) = 0;
+    // The practice entry's own text between 「 and 」, the mode title of the list it starts.
+    QString selectedModeTitle() const;
+
+  private:
+    QString m_guideTable;
+    int m_examSubject;
+};
 
 // Position of the selected entry, -1 when none is selected.
 int SelectedEntry(const QTreeWidget* tv);

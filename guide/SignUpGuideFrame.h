@@ -2,16 +2,10 @@
 // tb_Guide_SignUp.
 #pragma once
 
-#include <QTreeWidget>
-#include <QWidget>
+#include "guide/SideBarFrames.h"
 
-class TFrameSignUpGuide : public QWidget {
+class TFrameSignUpGuide : public ArticleFrame {
     Q_OBJECT
   public:
     explicit TFrameSignUpGuide(QWidget* parent = nullptr);
-    QTreeWidget* tv;
-    void tvClick();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -1,34 +1,16 @@
 // TFrmKm1Wrong: practice over the wrong-question book of the current subject-one vehicle class.
 #pragma once
 
-#include "practice/PracticeStatements.h"
+#include "practice/WrongSelectorWindow.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QWidget>
-
-class TFrmKm1Wrong : public QWidget {
+class TFrmKm1Wrong : public WrongSelectorWindow {
     Q_OBJECT
   public:
     explicit TFrmKm1Wrong(QWidget* parent = nullptr);
-    void FormShow();
-    void ShowWrongCount();
-    void StartPractice(PracticeOrder order);
-    void sbtnClearClick();
-    void sbtnClearWrongTimesZeroClick();
+    void FormShow() override;
     int ClassCopy = 1;
 
-    QGroupBox* sGroupBox1;
-    QLabel* sLabel1;
-    QCheckBox* cbAutoSetIsWrongFalse;
-    QLabel* lblMsg;
-    QPushButton* sbtnClearWrongTimesZero;
-    QPushButton* sbtnClear;
-    QPushButton* sbtnOrder;
-    QPushButton* sbtnRandom;
-
   protected:
-    void showEvent(QShowEvent* event) override;
+    int counterId() const override;
+    QString switchBankAndBuildStatement(PracticeOrder order) override;
 };

@@ -83,50 +83,6 @@ void LoadSelectorList(const QString& modeTitle, const QString& sql) {
     FrmMain->LoadPracticeList(sql);
 }
 
-WrongSelectorControls MakeWrongSelectorControls(QWidget* window) {
-    WrongSelectorControls c;
-    c.sGroupBox1 = new QGroupBox(window);
-    c.sGroupBox1->setObjectName(QStringLiteral("sGroupBox1"));
-    c.sGroupBox1->setGeometry(10, 6, 470, 236);
-    c.sLabel1 = new QLabel(
-        QStringLiteral("错题练习试题组成：\r\n\r\n1、练习中手工设置为错题的试题。\r\n\r\n"
-                       "2、软件自动记录练习中答错的试题。\r\n\r\n3、软件自动记录模拟考试中答错的试题。"),
-        c.sGroupBox1);
-    c.sLabel1->setObjectName(QStringLiteral("sLabel1"));
-    c.sLabel1->setGeometry(16, 18, 440, 170);
-    c.cbAutoSetIsWrongFalse = MakeSelectorBox(c.sGroupBox1, QStringLiteral("cbAutoSetIsWrongFalse"),
-                                              QStringLiteral("答对的试题从错题练习中自动去除"), QString());
-    c.cbAutoSetIsWrongFalse->setGeometry(16, 198, 440, 26);
-    c.lblMsg = new QLabel(QStringLiteral("错题数量"), window);
-    c.lblMsg->setObjectName(QStringLiteral("lblMsg"));
-    c.lblMsg->setGeometry(16, 250, 460, 24);
-    c.sbtnClearWrongTimesZero =
-        MakeSelectorButton(window, QStringLiteral("sbtnClearWrongTimesZero"), QStringLiteral("清空累错"),
-                           QStringLiteral("清空做错累计次数！"), QRect(10, 284, 110, 34));
-    c.sbtnClear = MakeSelectorButton(window, QStringLiteral("sbtnClear"), QStringLiteral("清空错题"),
-                                     QStringLiteral("清空错题库！"), QRect(130, 284, 110, 34));
-    c.sbtnOrder =
-        MakeSelectorButton(window, QStringLiteral("sbtnOrder"), QStringLiteral("顺序练习"),
-                           QStringLiteral("按做错累计次数从多到少顺序！"), QRect(250, 284, 110, 34));
-    c.sbtnRandom = MakeSelectorButton(window, QStringLiteral("sbtnRandom"), QStringLiteral("随机练习"),
-                                      QString(), QRect(370, 284, 110, 34));
-    return c;
-}
-
-void ShowWrongCounter(QWidget* window, QLabel* lblMsg, int id) {
-    ResultTable row =
-        DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from vb_WrongCounter "),
-                          QStringLiteral(" where id = ") + QString::number(id)}));
-    window->setWindowTitle(row.FieldValue(QStringLiteral("Title")));
-    lblMsg->setText(QStringLiteral("当前题库错题数量有：") + row.FieldValue(QStringLiteral("Counter")) +
-                    QStringLiteral(" 题"));
-}
-
-void RaiseAutoSetIsWrongFalse(const QCheckBox* box) {
-    if (box->isChecked())
-        FrmMain->AutoSetIsWrongFalse = true;
-}
-
 namespace {
 const QString kBoxOrder = QStringLiteral("OQMNPLKJIHBGFEDCAR");
 const QStringList kTopicCaptions = {"A.文字题",   "B.图片题",   "C.单选题", "D.多选题", "E.判断题",

@@ -29,23 +29,6 @@ void SwitchToKm4();
 // Sets the mode title and loads the list into the main window.
 void LoadSelectorList(const QString& modeTitle, const QString& sql);
 
-// The controls of a wrong-question selector, made in `window` under their names.
-struct WrongSelectorControls {
-    QGroupBox* sGroupBox1;
-    QLabel* sLabel1;
-    QCheckBox* cbAutoSetIsWrongFalse;
-    QLabel* lblMsg;
-    QPushButton* sbtnClearWrongTimesZero;
-    QPushButton* sbtnClear;
-    QPushButton* sbtnOrder;
-    QPushButton* sbtnRandom;
-};
-WrongSelectorControls MakeWrongSelectorControls(QWidget* window);
-// Caption and count line of a wrong-question selector from row `id` of vb_WrongCounter.
-void ShowWrongCounter(QWidget* window, QLabel* lblMsg, int id);
-// After a start: a ticked box raises the main window's flag; an unticked one leaves it as it is.
-void RaiseAutoSetIsWrongFalse(const QCheckBox* box);
-
 // The eighteen topic boxes cbSpecialA … cbSpecialR in `group`, laid out in box order
 // (O, Q, M, N, P, L, K, J, I, H, B, G, F, E, D, C, A, R); returned in letter order A … R.
 QList<QCheckBox*> MakeTopicBoxes(QGroupBox* group, const QString& captionOfR);

@@ -82,8 +82,7 @@ QComboBox* dropDown(QWidget* parent, const char* name, const QStringList& items,
 TFrmMain::TFrmMain(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TFrmMain"));
     setWindowTitle(QStringLiteral("Ostrel驾考（2015年最新全国通用驾考软件）单机版  V23.2"));
-    setFont(QFont(QStringLiteral("Tahoma"), -1));
-    QFont base = font();
+    QFont base(QStringLiteral("Tahoma"));
     base.setPixelSize(11);
     setFont(base);
     resize(984, 692);
@@ -96,8 +95,9 @@ TFrmMain::TFrmMain(QWidget* parent) : QWidget(parent) {
 void TFrmMain::createControls() {
     sFrameBar1 = named(new SideBar(this), "sFrameBar1");
     sFrameBar1->setToolTip(QStringLiteral("双击最下方空白处改变宽度"));
-    const QStringList captions = {"报名须知", "选择车型", "【科目一】理论考试", "【科目二】场内考试", "【科目三】道路考试",
-                                  "【科目四】理论考试", "领驾照了", "交通法律", "界面风格"};
+    const QStringList captions = {"报名须知",           "选择车型",           "【科目一】理论考试",
+                                  "【科目二】场内考试", "【科目三】道路考试", "【科目四】理论考试",
+                                  "领驾照了",           "交通法律",           "界面风格"};
     for (int i = 0; i < captions.size(); ++i)
         sFrameBar1->addItem(captions[i], imgLst.value(6 + i));
     sFrameBar1->setFrameFactory([](int item) { return CreateSideBarFrame(item); });
@@ -170,15 +170,19 @@ void TFrmMain::createAnswerArea() {
     btnPre = button(a, "btnPre", QStringLiteral("上一题"), {556, 74, 105, 35});
     btnNext = button(a, "btnNext", QStringLiteral("下一题"), {665, 74, 105, 35});
     cbFontSize = dropDown(a, "cbFontSize", FontSizeItems(), {5, 46, 76, 22});
-    cbAutoNext = dropDown(a, "cbAutoNext", AutoNextItems(), {5, 88, 76, 22},
-                          QStringLiteral("学习模式：按规定的时间内自动显示下一题，点击“显答案分析”后还可以同时显示答案和分析"));
+    cbAutoNext = dropDown(
+        a, "cbAutoNext", AutoNextItems(), {5, 88, 76, 22},
+        QStringLiteral("学习模式：按规定的时间内自动显示下一题，点击“显答案分析”后还可以同时显示答案和分析"));
     lblAutoNext = label(a, "lblAutoNext", QString(), {86, 93}, 13);
     lblAutoNext->setFont(pixelFont(13, true));
     lblAutoNext->setMinimumWidth(14);
     lblAutoNext->hide();
-    cbSound = dropDown(a, "cbSound", SoundItems(), {100, 88, 54, 22}, QStringLiteral("语音提示功能，提示“正确”或“错误”语音"));
-    ckbAutoNext = checkBox(a, "ckbAutoNext", QStringLiteral("答对自转"), {165, 89}, QStringLiteral("打√表示：答对自动转到下一题"));
-    ckbAutoAnswer = checkBox(a, "ckbAutoAnswer", QStringLiteral("答错显答"), {239, 89}, QStringLiteral("打√表示：答错自动显示答案"));
+    cbSound = dropDown(a, "cbSound", SoundItems(), {100, 88, 54, 22},
+                       QStringLiteral("语音提示功能，提示“正确”或“错误”语音"));
+    ckbAutoNext = checkBox(a, "ckbAutoNext", QStringLiteral("答对自转"), {165, 89},
+                           QStringLiteral("打√表示：答对自动转到下一题"));
+    ckbAutoAnswer = checkBox(a, "ckbAutoAnswer", QStringLiteral("答错显答"), {239, 89},
+                             QStringLiteral("打√表示：答错自动显示答案"));
     ckbAutoAnalysis = checkBox(a, "ckbAutoAnalysis", QStringLiteral("答错显分"), {314, 89},
                                QStringLiteral("打√表示：答错自动显示分析"));
 }
@@ -192,9 +196,9 @@ void TFrmMain::connectEvents() {
     };
     connect(btnNext, &QPushButton::clicked, this, [this] { navigateClick(true); });
     connect(btnPre, &QPushButton::clicked, this, [this] { navigateClick(false); });
-    const QList<QPair<QPushButton*, QString>> keys = {{btnA, "A"},       {btnB, "B"},        {btnC, "C"},
-                                                      {btnD, "D"},       {btnRight, "对"},    {btnWrong, "错"},
-                                                      {sbtnSelectedOK, "OK"}};
+    const QList<QPair<QPushButton*, QString>> keys = {
+        {btnA, "A"},      {btnB, "B"},      {btnC, "C"},           {btnD, "D"},
+        {btnRight, "对"}, {btnWrong, "错"}, {sbtnSelectedOK, "OK"}};
     for (const auto& [b, key] : keys)
         connect(b, &QPushButton::clicked, this, [this, key = key] { SubmitAnswer(key); });
     connect(btnSetWrong, &QPushButton::clicked, this, [this] {
@@ -208,12 +212,7 @@ void TFrmMain::connectEvents() {
     });
     connect(cbFontSize, &QComboBox::activated, this, [this](int index) {
         WriteIniString(kIniSection, QStringLiteral("FontSize"), QString::number(index));
-        const int size = FontSizeOfItem(cbFontSize->currentText());
-        if (index > 0 && size > 0) {
-            QFont font = lblQuestion->font();
-            font.setPointSize(size);
-            lblQuestion->setFont(font);
-        }
+        applyFontItem();
     });
     connect(cbSound, &QComboBox::activated, this,
             [](int index) { WriteIniString(kIniSection, QStringLiteral("Sound"), QString::number(index)); });
@@ -252,7 +251,8 @@ void TFrmMain::FormCreate() {
     btnOpenDataManager->setVisible(!who.isEmpty() && who == accessCode);
     // 10 s of hint display: Qt shows a tool tip until the pointer leaves, which is at least as long.
     // The hint's line breaks are written as this platform's line feeds.
-    imgTest->setToolTip(QStringLiteral("1、点击查看图片原图；\n\n2、移动图片可改变显示位置；\n\n3、拖动图片边框可改变大小。"));
+    imgTest->setToolTip(QStringLiteral(
+        "1、点击查看图片原图；\n\n2、移动图片可改变显示位置；\n\n3、拖动图片边框可改变大小。"));
 }
 
 void TFrmMain::FormShow() {
@@ -265,7 +265,9 @@ void TFrmMain::FormShow() {
     ApplyFontSize();
 }
 
-void TFrmMain::ApplySkin() { ApplyStoredSkin(); }
+void TFrmMain::ApplySkin() {
+    ApplyStoredSkin();
+}
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
     event->accept();
@@ -276,11 +278,13 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
 
 void TFrmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    sFrameBar1->setGeometry(0, 0, sFrameBar1->width() ? sFrameBar1->width() : 185, height());
-    if (sFrameBar1->width() != 300)
-        sFrameBar1->resize(185, height());
-    gbQuestion->setGeometry(sFrameBar1->width() + 8, 8, width() - sFrameBar1->width() - 14, height() - 8);
-    FitSheetColumns();
+    placeSideBarAndQuestion(sFrameBar1->width() == 300 ? 300 : 185);
+}
+
+void TFrmMain::placeSideBarAndQuestion(int sideBarWidth) {
+    sFrameBar1->setGeometry(0, 0, sideBarWidth, height());
+    // FitSheetColumns follows through the question group's resize.
+    gbQuestion->setGeometry(sideBarWidth + 8, 8, width() - sideBarWidth - 14, height() - 8);
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -297,16 +301,17 @@ void TFrmMain::layoutQuestionGroup() {
     memAnalysis->setGeometry(2, sheetTop, w - 4, 236);
     gbAnswerArea->setGeometry(2, answerTop, w - 4, 118);
     lblQuestion->setGeometry(17, 23, w - 39, std::min(308, answerTop - 25));
-    if (!m_dragging && imgTest->property("moved").isNull())
+    if (!m_pictureMoved) // anchored right until the learner moves or resizes it
         imgTest->move(w - 785 + 277, 56);
     FitSheetColumns();
 }
 
-void TFrmMain::FitSheetColumns() { sgUp->fitColumns(); }
+void TFrmMain::FitSheetColumns() {
+    sgUp->fitColumns();
+}
 
 void TFrmMain::sFrameBar1DblClick() {
-    sFrameBar1->resize(sFrameBar1->width() == 300 ? 185 : 300, height());
-    gbQuestion->setGeometry(sFrameBar1->width() + 8, 8, width() - sFrameBar1->width() - 14, height() - 8);
+    placeSideBarAndQuestion(sFrameBar1->width() == 300 ? 185 : 300);
 }
 
 // ---- bank and list ----
@@ -330,7 +335,8 @@ void TFrmMain::SetModeTitle(const QString& modeTitle) {
 void TFrmMain::LoadPracticeList(const QString& statement) {
     QString sql = statement;
     if (sql.trimmed().isEmpty()) {
-        QStringList fragments = {QStringLiteral(" select id, Answer "), QStringLiteral(" from ") + CurrentTable};
+        QStringList fragments = {QStringLiteral(" select id, Answer "),
+                                 QStringLiteral(" from ") + CurrentTable};
         const QString chapters = ClassChapterListFragment(CurrentCar);
         if (!chapters.isEmpty())
             fragments << chapters;
@@ -425,21 +431,21 @@ void TFrmMain::ShowQuestion() {
     if (record.RowCount() == 0)
         return;
     lblUserAnswer->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{btnA, btnB, btnC, btnD, btnRight, btnWrong, imgRight, imgWrong,
-                                                      sbtnSelectedOK})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnA, btnB, btnC, btnD, btnRight, btnWrong, imgRight,
+                                                      imgWrong, sbtnSelectedOK})
         w->hide();
     const bool shown = btnShowAnswer->text() == kHideAnswer;
     setAnswerShown(shown, shown);
 
     CurrentSpecialID = record.FieldValue(QStringLiteral("SpecialID"));
     CorrectAnswer = record.FieldValue(QStringLiteral("Answer"));
-    const QStringList options = {record.FieldValue(QStringLiteral("OptionA")), record.FieldValue(QStringLiteral("OptionB")),
-                                 record.FieldValue(QStringLiteral("OptionC")), record.FieldValue(QStringLiteral("OptionD"))};
-    lblQuestion->setText(
-        QuestionDisplayText(CurrentNo, record.FieldValue(QStringLiteral("Question")), CurrentSpecialID, options,
-                            QStringLiteral("\n")));
-    gbAnswerArea->setTitle(
-        ChapterCaption(record.FieldValue(QStringLiteral("Title")), record.FieldValue(QStringLiteral("WrongTimes"))));
+    const QStringList options = {
+        record.FieldValue(QStringLiteral("OptionA")), record.FieldValue(QStringLiteral("OptionB")),
+        record.FieldValue(QStringLiteral("OptionC")), record.FieldValue(QStringLiteral("OptionD"))};
+    lblQuestion->setText(QuestionDisplayText(CurrentNo, record.FieldValue(QStringLiteral("Question")),
+                                             CurrentSpecialID, options, QStringLiteral("\n")));
+    gbAnswerArea->setTitle(ChapterCaption(record.FieldValue(QStringLiteral("Title")),
+                                          record.FieldValue(QStringLiteral("WrongTimes"))));
     const QuestionKinds kinds = KindsOf(CurrentSpecialID);
     for (QPushButton* b : {btnA, btnB, btnC, btnD})
         b->setVisible(kinds.single || kinds.multiple);
@@ -484,8 +490,13 @@ void TFrmMain::ApplyFontSize() {
     if (item < 0 || item >= cbFontSize->count())
         item = 1;
     cbFontSize->setCurrentIndex(item);
+    applyFontItem();
+}
+
+// Item 0 ("字体大小") leaves the font as it is; the others carry their size in points.
+void TFrmMain::applyFontItem() {
     const int size = FontSizeOfItem(cbFontSize->currentText());
-    if (item > 0 && size > 0) {
+    if (cbFontSize->currentIndex() > 0 && size > 0) {
         QFont font = lblQuestion->font();
         font.setPointSize(size);
         lblQuestion->setFont(font);
@@ -502,8 +513,8 @@ void TFrmMain::LoadAutoNextSetting() {
 void TFrmMain::LoadAutoShowSettings() {
     ckbAutoAnswer->setChecked(ReadIniString(kIniSection, QStringLiteral("AutoAnswer"), QStringLiteral("1")) ==
                               QStringLiteral("1"));
-    ckbAutoAnalysis->setChecked(ReadIniString(kIniSection, QStringLiteral("AutoAnalysis"), QStringLiteral("1")) ==
-                                QStringLiteral("1"));
+    ckbAutoAnalysis->setChecked(ReadIniString(kIniSection, QStringLiteral("AutoAnalysis"),
+                                              QStringLiteral("1")) == QStringLiteral("1"));
 }
 
 void TFrmMain::SubmitAnswer(const QString& key) {
@@ -574,7 +585,9 @@ void TFrmMain::imgTestMouseDown(QPoint pos) {
     m_down = pos;
 }
 
-void TFrmMain::imgTestMouseUp() { m_dragging = false; }
+void TFrmMain::imgTestMouseUp() {
+    m_dragging = false;
+}
 
 void TFrmMain::imgTestMouseMove(QPoint pos) {
     const PictureCursor cursor = PictureCursorAt(pos.x(), pos.y(), imgTest->width(), imgTest->height());
@@ -584,5 +597,5 @@ void TFrmMain::imgTestMouseMove(QPoint pos) {
     if (!m_dragging)
         return;
     imgTest->setGeometry(DraggedPicture(imgTest->geometry(), cursor, pos.x(), pos.y(), m_down, size()));
-    imgTest->setProperty("moved", true);
+    m_pictureMoved = true;
 }

@@ -21,7 +21,7 @@ class ResultTable;
 
 class TFrmMain : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TFrmMain(QWidget* parent = nullptr);
 
     // ---- used by the other windows ----
@@ -99,16 +99,18 @@ public:
     QTimer* tmAutoNext;
     QTimer* tmClearMemory;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void createControls();
     void createAnswerArea();
     void connectEvents();
     void layoutQuestionGroup();
+    void placeSideBarAndQuestion(int sideBarWidth);
+    void applyFontItem();
     void layoutAnswerArea();
     void setAnswerShown(bool answer, bool analysis);
     void showPicture(const ResultTable& record);
@@ -121,5 +123,6 @@ private:
 
     bool m_stretchPictures = false;
     bool m_dragging = false;
+    bool m_pictureMoved = false;
     QPoint m_down;
 };

@@ -115,29 +115,22 @@ BankConnection& bankConnection() {
     return *k.connection;
 }
 
-template <typename Result, typename Run> Result runOnBank(Run run) {
-    BankConnection& connection = bankConnection();
-    try {
-        return run(connection);
-    } catch (...) {
-        // After a failure start from a fresh open, as if the connection had been closed.
-        DrvForgetConnection();
-        throw;
-    }
-}
-
 } // namespace
 
 DrvError::DrvError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
-QString BankFileName() { return QStringLiteral("Driver.dll"); }
+QString BankFileName() {
+    return QStringLiteral("Driver.dll");
+}
 
 QString BankPassPhrase() {
     return qEnvironmentVariableIsSet("OSTREL_BANK_KEY") ? qEnvironmentVariable("OSTREL_BANK_KEY")
                                                         : QString::fromLatin1(kDefaultBankPassPhrase);
 }
 
-QString AppFilePath(const QString& name) { return QDir::current().filePath(name); }
+QString AppFilePath(const QString& name) {
+    return QDir::current().filePath(name);
+}
 
 QString SqlText(const QStringList& fragments) {
     QString sql;
@@ -146,7 +139,9 @@ QString SqlText(const QStringList& fragments) {
     return sql;
 }
 
-QString SqlText(std::initializer_list<QString> fragments) { return SqlText(QStringList(fragments)); }
+QString SqlText(std::initializer_list<QString> fragments) {
+    return SqlText(QStringList(fragments));
+}
 
 QString SqliteResultDescription(int code) {
     static const char* const descriptions[] = {"Successful result",
@@ -212,7 +207,9 @@ const QVariant& ResultTable::cell(int column) const {
     return m_cells.at(size_t(m_cursor) * size_t(m_names.size()) + size_t(column));
 }
 
-QString ResultTable::FieldValue(const QString& name) const { return FieldValueAt(FieldIndex(name)); }
+QString ResultTable::FieldValue(const QString& name) const {
+    return FieldValueAt(FieldIndex(name));
+}
 
 QString ResultTable::FieldValueAt(int column) const {
     checkNotEof();
@@ -242,10 +239,11 @@ QByteArray ResultTable::BlobStream(int column) const {
 // ---- BankConnection ----
 
 BankConnection::BankConnection(const QString& path, const QString& passPhrase) : m_path(path) {
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        const QString reason = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("unknown error");
+        const QString reason =
+            m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("unknown error");
         Close();
         throw DrvError(QStringLiteral("Failed to open database \"%1\" : %2").arg(path, reason));
     }
@@ -260,7 +258,9 @@ BankConnection::BankConnection(const QString& path, const QString& passPhrase) :
     }
 }
 
-BankConnection::~BankConnection() { Close(); }
+BankConnection::~BankConnection() {
+    Close();
+}
 
 void BankConnection::Close() {
     if (m_db) {
@@ -286,7 +286,8 @@ sqlite3_stmt* BankConnection::prepare(const QString& sql, const QString& failure
     const int rc = sqlite3_prepare16_v2(m_db, sql.utf16(), int(sql.size() * 2), &stmt, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
-        throw DrvError(failureText.isEmpty() ? details(QStringLiteral("Error executing SQL"), sql) : failureText);
+        throw DrvError(failureText.isEmpty() ? details(QStringLiteral("Error executing SQL"), sql)
+                                             : failureText);
     }
     if (!stmt)
         throw DrvError(QStringLiteral("Could not prepare SQL statement"));
@@ -313,8 +314,8 @@ ResultTable BankConnection::Query(const QString& sql) {
             const int columns = sqlite3_column_count(stmt);
             for (int c = 0; c < columns; ++c) {
                 table.m_names << QString::fromUtf8(sqlite3_column_name(stmt, c)).toUpper();
-                table.m_kinds.push_back(kindFromDeclaredType(sqlite3_column_decltype(stmt, c),
-                                                             sqlite3_column_type(stmt, c)));
+                table.m_kinds.push_back(
+                    kindFromDeclaredType(sqlite3_column_decltype(stmt, c), sqlite3_column_type(stmt, c)));
             }
         }
         ++table.m_rowCount;
@@ -325,14 +326,18 @@ ResultTable BankConnection::Query(const QString& sql) {
     return table;
 }
 
-void BankConnection::Exec(const QString& sql) {
-    sqlite3_stmt* stmt = prepare(sql, QString());
+void BankConnection::stepToDone(sqlite3_stmt* stmt, const QString& sql) {
+    // A statement that returns a row counts as a failure too.
     if (sqlite3_step(stmt) != SQLITE_DONE) {
         const QString message = details(QStringLiteral("Error executing SQL statement"), sql);
         sqlite3_finalize(stmt);
         throw DrvError(message);
     }
     sqlite3_finalize(stmt);
+}
+
+void BankConnection::Exec(const QString& sql) {
+    stepToDone(prepare(sql, QString()), sql);
 }
 
 void BankConnection::UpdateBlob(const QString& sql, const QByteArray& bytes) {
@@ -343,12 +348,7 @@ void BankConnection::UpdateBlob(const QString& sql, const QByteArray& bytes) {
         sqlite3_finalize(stmt);
         throw DrvError(QStringLiteral("Error binding blob to database"));
     }
-    if (sqlite3_step(stmt) != SQLITE_DONE) {
-        const QString message = details(QStringLiteral("Error executing SQL statement"), sql);
-        sqlite3_finalize(stmt);
-        throw DrvError(message);
-    }
-    sqlite3_finalize(stmt);
+    stepToDone(stmt, sql);
 }
 
 void BankConnection::ExecWithValues(const QString& sql, const QVariantList& values) {
@@ -356,14 +356,14 @@ void BankConnection::ExecWithValues(const QString& sql, const QVariantList& valu
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& v = values.at(i);
         int rc;
-        if (!v.isValid() || v.isNull())
+        if (!v.isValid() || v.isNull()) {
             rc = sqlite3_bind_null(stmt, i + 1);
-        else if (v.typeId() == QMetaType::QByteArray)
-            rc = sqlite3_bind_blob(stmt, i + 1, v.toByteArray().constData(), int(v.toByteArray().size()),
-                                   SQLITE_TRANSIENT);
-        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        } else if (v.typeId() == QMetaType::QByteArray) {
+            const QByteArray bytes = v.toByteArray();
+            rc = sqlite3_bind_blob(stmt, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
             rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
-        else {
+        } else {
             const QString text = v.toString();
             rc = sqlite3_bind_text16(stmt, i + 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
         }
@@ -372,18 +372,20 @@ void BankConnection::ExecWithValues(const QString& sql, const QVariantList& valu
             throw DrvError(QStringLiteral("Error binding value to database"));
         }
     }
-    if (sqlite3_step(stmt) != SQLITE_DONE) {
-        const QString message = details(QStringLiteral("Error executing SQL statement"), sql);
-        sqlite3_finalize(stmt);
-        throw DrvError(message);
-    }
-    sqlite3_finalize(stmt);
+    stepToDone(stmt, sql);
 }
 
 // ---- convenience calls ----
 
 ResultTable DrvQuery(const QString& sql) {
-    return runOnBank<ResultTable>([&](BankConnection& c) { return c.Query(sql); });
+    BankConnection& connection = bankConnection();
+    try {
+        return connection.Query(sql);
+    } catch (const DrvError&) {
+        // After a failure the next statement opens the bank afresh, as if this one had closed it.
+        DrvForgetConnection();
+        throw;
+    }
 }
 
 bool DrvExec(const QString& sql) {
@@ -399,6 +401,10 @@ bool DrvExec(const QString& sql) {
     }
 }
 
-void SetDrvExecReporter(DrvExecReporter reporter) { execReporter() = std::move(reporter); }
+void SetDrvExecReporter(DrvExecReporter reporter) {
+    execReporter() = std::move(reporter);
+}
 
-void DrvForgetConnection() { kept().connection.reset(); }
+void DrvForgetConnection() {
+    kept().connection.reset();
+}

@@ -14,11 +14,11 @@ struct sqlite3;
 
 // Every failure of the bank layer is this one exception type carrying the user-facing message.
 class DrvError : public std::runtime_error {
-public:
+  public:
     explicit DrvError(const QString& message);
     QString message() const { return m_message; }
 
-private:
+  private:
     QString m_message;
 };
 
@@ -31,7 +31,7 @@ QString SqlText(std::initializer_list<QString> fragments);
 QString SqlText(const QStringList& fragments);
 
 class ResultTable {
-public:
+  public:
     enum class Kind { Integer, Real, Text, Bytes, Date };
 
     int RowCount() const { return m_rowCount; }
@@ -45,7 +45,7 @@ public:
     QByteArray BlobStream(int column) const;
     QString ColumnName(int column) const { return m_names.at(column); }
 
-private:
+  private:
     friend class BankConnection;
     const QVariant& cell(int column) const;
     void checkNotEof() const;
@@ -58,7 +58,7 @@ private:
 };
 
 class BankConnection {
-public:
+  public:
     BankConnection(const QString& path, const QString& passPhrase);
     ~BankConnection();
     BankConnection(const BankConnection&) = delete;
@@ -72,9 +72,10 @@ public:
     void Close();
     QString path() const { return m_path; }
 
-private:
+  private:
     struct sqlite3_stmt* prepare(const QString& sql, const QString& failureText);
     QString details(const QString& base, const QString& sql) const;
+    void stepToDone(struct sqlite3_stmt* stmt, const QString& sql);
 
     QString m_path;
     sqlite3* m_db = nullptr;

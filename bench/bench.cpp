@@ -47,7 +47,20 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
+
+// The offscreen platform warns at every raise() of a window; the figures would drown in that warning.
+QtMessageHandler previousMessageHandler = nullptr;
+void withoutRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("does not support raise()")))
+        return;
+    if (previousMessageHandler)
+        previousMessageHandler(type, context, message);
+    else
+        fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
 
 double residentMb() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -514,6 +527,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("OSTREL_NO_SOUND", "1");
+    previousMessageHandler = qInstallMessageHandler(withoutRaiseWarnings);
     OstrelApplication app(argc, argv);
     const BenchBank bank = MakeRealisticBank();
     // OSTREL_BENCH_ONLY=learning runs the progress figures alone.

@@ -100,7 +100,7 @@ QWidget* TFrmDataManager::makeQuestionPage() {
     rbtnKm1 = Named(new QRadioButton(QStringLiteral("【科目一】"), page), "rbtnKm1");
     rbtnKm4 = Named(new QRadioButton(QStringLiteral("【科目四】"), page), "rbtnKm4");
     rbtnKm1->setChecked(true);
-    auto* lblTotal = MakeLabel(page, "sLabel2", QStringLiteral("当前总记录:"), QPoint());
+    auto* lblTotalCaption = MakeLabel(page, "sLabel2", QStringLiteral("当前总记录:"), QPoint());
     lblTotalTest = MakeLabel(page, "lblTotalTest", QStringLiteral("0"), QPoint());
     lblTotalTest->setMinimumWidth(40);
     edKeyword = Named(new QLineEdit(page), "edKeyword");
@@ -131,7 +131,7 @@ QWidget* TFrmDataManager::makeQuestionPage() {
     subjectRow->addWidget(rbtnKm1);
     subjectRow->addWidget(rbtnKm4);
     subjectRow->addSpacing(12);
-    subjectRow->addWidget(lblTotal);
+    subjectRow->addWidget(lblTotalCaption);
     subjectRow->addWidget(lblTotalTest);
     subjectRow->addStretch();
     subjectRow->addWidget(edKeyword, 1);

@@ -10,5 +10,9 @@ void ShowException(std::exception_ptr error) {
         Dialogs::Error(nullptr, e.message());
     } catch (const std::exception& e) {
         Dialogs::Error(nullptr, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        // Anything else thrown (a library's own type) still reaches the learner as a box, never past the
+        // loop.
+        Dialogs::Error(nullptr, QStringLiteral("未知错误"));
     }
 }

@@ -121,7 +121,7 @@ class XlsFile {
             throw missingSheet(m_path, sheetName);
         unsigned int rows = 0;
         unsigned short columns = 0;
-        if (freexl_select_active_worksheet(m_handle, (unsigned short)index) != FREEXL_OK ||
+        if (freexl_select_active_worksheet(m_handle, static_cast<unsigned short>(index)) != FREEXL_OK ||
             freexl_worksheet_dimensions(m_handle, &rows, &columns) != FREEXL_OK)
             throw notAWorkbook(m_path, QString());
         SheetTable sheet;

@@ -140,7 +140,7 @@ class TestBankImport : public QObject {
         const QStringList refusals = {"第 4 行：没有题目（Question 为空），这一行没有导入。",
                                       "第 5 行：ChapterID“一”不是整数，这一行没有导入。",
                                       "第 6 行：ChapterID“1.5”不是整数，这一行没有导入。"};
-        for (const QString& extension : {"xls", "xlsx", "ods"})
+        for (const QString& extension : QStringList{"xls", "xlsx", "ods"})
             QTest::newRow(qPrintable("rows." + extension))
                 << "rows." + extension << 2 << "5/2/3"
                 << refusals + QStringList{"成功导入记录：2（跳过空行：1）"};
@@ -199,7 +199,7 @@ class TestBankImport : public QObject {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("expected");
-        for (const QString& extension : {"xls", "xlsx", "ods"}) {
+        for (const QString& extension : QStringList{"xls", "xlsx", "ods"}) {
             const QString missing = FixtureWorkbook("missing-column." + extension);
             QTest::newRow(qPrintable("missing column " + extension))
                 << missing << "tb_Test_Km1"

@@ -213,7 +213,7 @@ class TestExamLogic : public QObject {
     void markPoints() {
         QCOMPARE(MarkPoints("1"), 1);
         QCOMPARE(MarkPoints("2"), 2);
-        for (const QString& none : {"0", "-1", "", "3", "x"})
+        for (const QString& none : QStringList{"0", "-1", "", "3", "x"})
             QCOMPARE(MarkPoints(none), 0);
         QCOMPARE(SheetCellColour(examRecord(1, "2")), CellColour::Green);
         QCOMPARE(SheetCellColour(examRecord(1, "1")), CellColour::Green);

@@ -47,8 +47,11 @@ void GuiSession::writeConfig(const QString& text) {
         file.write(text.toUtf8());
 }
 
-void Click(QWidget* widget) {
-    QVERIFY(widget);
+void Click(QWidget* widget, const char* file, int line) {
+    if (!widget) {
+        QTest::qFail("no widget to click", file, line);
+        return;
+    }
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 

@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <type_traits>
+
 class GuiSession {
   public:
     // Builds `content` as Driver.dll in a fresh folder, writes `config` as Config.ini (if not empty)
@@ -33,19 +35,32 @@ class GuiSession {
     bool m_started = false;
 };
 
-// The named control of a window; fails the test when it is missing.
-template <typename Control> Control* Find(QWidget* window, const char* name) {
-    auto* control = window->findChild<Control*>(QString::fromLatin1(name));
-    if (!control)
-        qWarning("control %s not found in %s", name, qPrintable(window->objectName()));
-    return control;
+// The named control of a window. A missing one fails the running test at the line that looked it up (the
+// caller's file and line are the defaults); the test then goes on with a stand-in of the control's type, made
+// once and never shown, so that it cannot crash and take the remaining test functions with it.
+template <typename Control>
+Control* Find(QWidget* window, const char* name, const char* file = __builtin_FILE(),
+              int line = __builtin_LINE()) {
+    Control* control = window ? window->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
+    if (control)
+        return control;
+    const QString where = window ? window->objectName() : QStringLiteral("a missing window");
+    QTest::qFail(qPrintable(QStringLiteral("control %1 not found in %2").arg(QLatin1String(name), where)),
+                 file, line);
+    if constexpr (std::is_default_constructible_v<Control>) {
+        static Control* const standIn = new Control;
+        return standIn;
+    } else {
+        return nullptr;
+    }
 }
 
 // The practice display of the main window.
 PracticePanel* Panel();
 
-// Clicks a button (or any widget) in the middle, through the event system.
-void Click(QWidget* widget);
+// Clicks a button (or any widget) in the middle, through the event system. A missing widget fails the running
+// test at the caller's line.
+void Click(QWidget* widget, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 // main() of a GUI test: our application object, so that errors of handlers reach the error box.
 #define OSTREL_GUI_TEST_MAIN(TestObject)                                                                     \

@@ -31,11 +31,13 @@ QTreeWidget* FrameTree(QWidget* frame) {
     return frame ? Find<QTreeWidget>(frame, "tv") : nullptr;
 }
 
-void ClickEntry(QWidget* frame, int pos) {
+void ClickEntry(QWidget* frame, int pos, const char* file, int line) {
     QTreeWidget* tv = FrameTree(frame);
-    QVERIFY(tv);
-    QTreeWidgetItem* entry = tv->topLevelItem(pos);
-    QVERIFY(entry);
+    QTreeWidgetItem* entry = tv ? tv->topLevelItem(pos) : nullptr;
+    if (!entry) {
+        QTest::qFail(qPrintable(QStringLiteral("no entry %1 in the frame's tree").arg(pos)), file, line);
+        return;
+    }
     QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, tv->visualItemRect(entry).center());
 }
 

@@ -15,7 +15,8 @@ BankContent SideBarContent();
 QWidget* OpenFrame(int item);
 QTreeWidget* FrameTree(QWidget* frame);
 // A real left click on entry `pos` of the frame's tree.
-void ClickEntry(QWidget* frame, int pos);
+// A missing tree or entry fails the running test at the caller's line.
+void ClickEntry(QWidget* frame, int pos, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 // The question ids of the loaded practice list, in sheet order.
 QStringList LoadedIds();
 QSet<QString> IdSet(const QStringList& ids);

@@ -14,8 +14,8 @@
 #include "guide/ShowGuideFrm.h"
 #include "tests/TestBank.h"
 #include "tests/gui/SideBarTestSupport.h"
-#include "widgets/LearnerProgress.h"
 #include "widgets/BigPicFrm.h"
+#include "widgets/LearnerProgress.h"
 #include "widgets/PracticeHost.h"
 #include "widgets/WindowRegistry.h"
 
@@ -30,14 +30,15 @@ BankContent fullBank() {
     return ExamContent({60, 45, 45, 20, 20, 20}, {10, 20, 10, 10, 15, 10, 5});
 }
 
-template <typename Control = QWidget> Control* exam(const char* name) {
-    return Find<Control>(FrmMock2, name);
+template <typename Control = QWidget>
+Control* exam(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    return Find<Control>(FrmMock2, name, file, line);
 }
-QPushButton* examButton(const char* name) {
-    return exam<QPushButton>(name);
+QPushButton* examButton(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    return exam<QPushButton>(name, file, line);
 }
-QString examText(const char* name) {
-    return exam<QLabel>(name)->text();
+QString examText(const char* name, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    return exam<QLabel>(name, file, line)->text();
 }
 AnswerSheet* sheet() {
     return exam<AnswerSheet>("sgUp");

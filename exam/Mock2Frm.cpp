@@ -147,11 +147,12 @@ void TFrmMock2::createSheetArea() {
 void TFrmMock2::createInfoArea() {
     sGroupBox2 = Named(new QGroupBox(QStringLiteral("剩余时间"), this), "sGroupBox2");
     sGroupBox2->setGeometry(822, 4, 164, 84);
-    lblTimeout = Named(new QLabel(QStringLiteral("45:00"), sGroupBox2), "lblTimeout");
+    lblTimeout = Named(new QLabel(sGroupBox2), "lblTimeout");
     lblTimeout->setFont(PixelFont(32, true));
     SetTextTone(lblTimeout, QStringLiteral("alert"));
     lblTimeout->setAlignment(Qt::AlignCenter);
     lblTimeout->setGeometry(6, 24, 152, 52);
+    showSecondsLeft(kExamSeconds); // "45:00"
 
     sGroupBox3 = Named(new QGroupBox(QStringLiteral("提示信息"), this), "sGroupBox3");
     sGroupBox3->setGeometry(822, 94, 164, 186);
@@ -212,7 +213,7 @@ void TFrmMock2::FormShow() {
     lblUserScore->clear();
     lblVerdict->clear();
     btnReviewWrong->hide();
-    lblTimeout->setText(ClockText(kExamSeconds));
+    showSecondsLeft(kExamSeconds);
     btnSubmit->setEnabled(true);
     m_submitted = false;
     tmTimeout->start();
@@ -264,7 +265,7 @@ bool TFrmMock2::LoadPaper(const QString& statement) {
 }
 
 void TFrmMock2::showRecord(const ResultTable& record) {
-    lblUserAnswer->clear();
+    showGivenAnswer(QString());
     m_answerButtons.hideAll();
     lblQuestion->setText(questionText(record));
     const QuestionKinds kinds = KindsOf(CurrentSpecialID);
@@ -278,7 +279,7 @@ void TFrmMock2::showRecord(const ResultTable& record) {
     showPicture(imgTest, record);
 
     lblAnswer->setText(CorrectAnswer);
-    lblUserAnswer->setText(RecordedAnswer);
+    showGivenAnswer(RecordedAnswer);
     m_answerButtons.showChosen(kinds, RecordedAnswer);
     // An answered question shows the right answer beside the learner's; after submission every question does.
     const bool answerShown = !RecordedAnswer.isEmpty() || m_submitted;
@@ -298,17 +299,17 @@ void TFrmMock2::showKindHint(const QString& hint, const QList<QPushButton*>& ans
 void TFrmMock2::SubmitAnswer(const QString& key) {
     if (CurrentCell.isEmpty() || RecordedMark != kUnansweredMark)
         return; // an answer counts once: a committed question takes no further key
-    const ComposedAnswer composed = composeAnswer(lblUserAnswer->text(), key);
-    lblUserAnswer->setText(composed.answer);
+    const ComposedAnswer composed = composeAnswer(m_givenAnswer, key);
+    showGivenAnswer(composed.answer);
     m_answerButtons.showChosen(KindsOf(CurrentSpecialID), composed.answer);
     if (!composed.commits)
         return;
-    const bool right = lblUserAnswer->text() == lblAnswer->text();
+    const bool right = m_givenAnswer == CorrectAnswer;
     if (!right) {
         MarkWrong(CurrentId, PaperTable);
         IncWrongTimes(CurrentId, PaperTable);
     }
-    recordAnswer(lblUserAnswer->text(), CommitMark(right, PaperTable));
+    recordAnswer(m_givenAnswer, CommitMark(right, PaperTable));
     const bool stepOn = ckbAutoNext->isChecked();
     finishCommit(stepOn);
     if (!stepOn)
@@ -332,9 +333,19 @@ void TFrmMock2::offerHandIn() {
 
 // ---- clock, submission, picture ----
 
+void TFrmMock2::showGivenAnswer(const QString& answer) {
+    m_givenAnswer = answer;
+    lblUserAnswer->setText(answer);
+}
+
+void TFrmMock2::showSecondsLeft(int seconds) {
+    m_secondsLeft = seconds;
+    lblTimeout->setText(ClockText(m_secondsLeft));
+}
+
 void TFrmMock2::tmTimeoutTimer() {
-    lblTimeout->setText(ClockAfterTick(lblTimeout->text()));
-    if (lblTimeout->text() != kClockRanOut)
+    showSecondsLeft(ClockSecondsAfterTick(m_secondsLeft));
+    if (m_secondsLeft != 0)
         return;
     SubmitPaper();
     tmTimeout->stop();
@@ -396,9 +407,8 @@ void TFrmMock2::recordInHistory(int score) {
         QMap<QString, int> chapterOfId;
         for (ResultTable rows = DrvQuery(ChaptersOfPaperSql(PaperTable, records)); !rows.Eof(); rows.Next())
             chapterOfId.insert(rows.FieldValueAt(0), rows.FieldValueAt(1).toInt());
-        const int left = ClockSeconds(lblTimeout->text()).value_or(0);
         const PaperRecord paper = PaperFromSheet(records, chapterOfId, paperSubject(), m_paperCar, score,
-                                                 kExamSeconds - left, QDateTime::currentDateTime());
+                                                 kExamSeconds - m_secondsLeft, QDateTime::currentDateTime());
         storeInHistory(paper);
     } catch (const DrvError& error) {
         Dialogs::Information(this, QStringLiteral("本次成绩未能记入成绩记录：") + error.message());

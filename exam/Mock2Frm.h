@@ -106,6 +106,9 @@ class TFrmMock2 : public QWidget, public SheetQuestions {
     void createSheetArea();
     void createInfoArea();
     void connectEvents();
+    // Each keeps its state and shows it in its label.
+    void showSecondsLeft(int seconds);
+    void showGivenAnswer(const QString& answer);
     void showKindHint(const QString& hint, const QList<QPushButton*>& answerButtons);
     void openBigPicture();
     void btnSubmitClick();
@@ -123,5 +126,7 @@ class TFrmMock2 : public QWidget, public SheetQuestions {
     bool m_inHistory = false;            // the paper is stored once, also when handed in twice
     bool m_submitted = false;
     bool m_placed = false;
-    int m_paperCar = 1; // the class the open paper was drawn for
+    int m_paperCar = 1;    // the class the open paper was drawn for
+    int m_secondsLeft = 0; // the clock, shown in lblTimeout
+    QString m_givenAnswer; // the learner's answer to the shown question, shown in lblUserAnswer
 };

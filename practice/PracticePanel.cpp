@@ -28,6 +28,7 @@
 namespace {
 
 const QString kSequentialMark = QStringLiteral("01.顺序练习");
+const QString kSequentialTitle = QStringLiteral("「01.顺序练习」");
 const QString kShowAnswer = QStringLiteral("显答案分析");
 const QString kHideAnswer = QStringLiteral("隐答案分析");
 
@@ -167,9 +168,9 @@ void PracticePanel::connectEvents() {
                 btnSetWrong->setEnabled(false);
             }));
     connect(btnShowAnswer, &QPushButton::clicked, this, [this] {
-        const bool show = btnShowAnswer->text() == kShowAnswer;
-        setAnswerShown(show, show);
-        btnShowAnswer->setText(show ? kHideAnswer : kShowAnswer);
+        const bool open = !m_answerOpened;
+        setAnswerShown(open, open);
+        setAnswerOpened(open);
     });
     connect(cbFontSize, &QComboBox::activated, this, [this](int index) {
         WriteIniString(kIniSection, QStringLiteral("FontSize"), QString::number(index));
@@ -191,7 +192,7 @@ void PracticePanel::connectEvents() {
             lblAutoNext->hide();
             return;
         }
-        lblAutoNext->setText(QString::number(index + 2));
+        showAutoNextLeft(index + 2);
         lblAutoNext->show();
         if (!tmAutoNext->isActive())
             tmAutoNext->start();
@@ -280,15 +281,21 @@ void PracticePanel::ReloadCarClass() {
     const QString title = row.FieldValue(QStringLiteral("Title"));
     const QString counter = row.FieldValue(QStringLiteral("Counter"));
     setTitle(title + QStringLiteral("共") + counter + QStringLiteral("题"));
+    m_modeTitle.clear(); // the caption names the class alone until a list is started
     emit PracticeChanges()->changed();
 }
 
 int PracticePanel::loadedMode() const {
-    return PracticeModeOfCaption(title());
+    return PracticeModeOfCaption(m_modeTitle);
+}
+
+bool PracticePanel::sequentialListLoaded() const {
+    return m_modeTitle.contains(kSequentialMark);
 }
 
 void PracticePanel::SetModeTitle(const QString& modeTitle) {
     setTitle(ModeTitleRemoved(title()) + modeTitle);
+    m_modeTitle = modeTitle;
 }
 
 void PracticePanel::startList(const QString& statement, const QString& modeTitle) {
@@ -307,18 +314,19 @@ void PracticePanel::LoadPracticeList(const QString& statement) {
             fragments << chapters;
         fragments << QStringLiteral(" order by ChapterID asc, id asc  ");
         sql = SqlText(fragments);
-        setTitle(title() + QStringLiteral("「01.顺序练习」"));
+        setTitle(title() + kSequentialTitle);
+        m_modeTitle += kSequentialTitle;
     }
     ResultTable list = DrvQuery(sql);
     fillSheet(list, CurrentTable);
     const QString progressKey = QStringLiteral("LastTestIDcar") + QString::number(CurrentCar);
     const int progress = ReadIniInteger(kIniSection, progressKey, 0);
-    if (title().contains(kSequentialMark) && progress > QuestionCount) {
+    if (sequentialListLoaded() && progress > QuestionCount) {
         // The list became shorter (a restored copy of the bank, questions deleted): the saved number names
         // another question now, or none, so the list starts at its first question.
         WriteIniString(kIniSection, progressKey, QStringLiteral("0"));
         SelectQuestion(1);
-    } else if (title().contains(kSequentialMark) && progress > 0) {
+    } else if (sequentialListLoaded() && progress > 0) {
         const QString text = ClassLine(CurrentCar) + QStringLiteral("\r上次进度：顺序练习到第 ") +
                              QString::number(progress) + QStringLiteral(" 题，是否继续上次的学习？");
         if (Dialogs::Confirm(window(), text)) {
@@ -341,13 +349,13 @@ void PracticePanel::updateProgress() {
 }
 
 void PracticePanel::navigateClick(bool forward) {
-    btnShowAnswer->setText(kShowAnswer);
+    setAnswerOpened(false);
     setAnswerShown(false, false);
     StepQuestion(forward);
 }
 
 void PracticePanel::SaveProgress() {
-    if (!title().contains(kSequentialMark))
+    if (!sequentialListLoaded())
         return;
     const QString car = ReadIniString(kIniSection, QStringLiteral("Car"), QStringLiteral("1"));
     WriteIniString(kIniSection, QStringLiteral("LastTestIDcar") + car,
@@ -365,12 +373,11 @@ void PracticePanel::setAnswerShown(bool answer, bool analysis) {
 }
 
 void PracticePanel::showRecord(const ResultTable& record) {
-    lblUserAnswer->clear();
+    showGivenAnswer(QString());
     m_answerButtons.hideAll();
     imgRight->hide();
     imgWrong->hide();
-    const bool shown = btnShowAnswer->text() == kHideAnswer;
-    setAnswerShown(shown, shown);
+    setAnswerShown(m_answerOpened, m_answerOpened);
 
     lblQuestion->setText(questionText(record));
     gbAnswerArea->setTitle(ChapterCaption(record.FieldValue(QStringLiteral("Title")),
@@ -380,11 +387,11 @@ void PracticePanel::showRecord(const ResultTable& record) {
     fitQuestionText();
 
     lblAnswer->setText(CorrectAnswer);
-    lblUserAnswer->setText(RecordedAnswer);
+    showGivenAnswer(RecordedAnswer);
     m_answerButtons.showChosen(KindsOf(CurrentSpecialID), RecordedAnswer);
     placeVerdictMarks();
-    if (!lblUserAnswer->text().isEmpty()) {
-        const bool right = lblUserAnswer->text() == lblAnswer->text();
+    if (!m_givenAnswer.isEmpty()) {
+        const bool right = m_givenAnswer == CorrectAnswer;
         imgRight->setVisible(right);
         imgWrong->setVisible(!right);
     }
@@ -451,29 +458,29 @@ void PracticePanel::LoadAutoShowSettings() {
 
 void PracticePanel::SubmitAnswer(const QString& key) {
     SaveProgress();
-    const ComposedAnswer composed = composeAnswer(lblUserAnswer->text(), key);
-    lblUserAnswer->setText(composed.answer);
+    const ComposedAnswer composed = composeAnswer(m_givenAnswer, key);
+    showGivenAnswer(composed.answer);
     m_answerButtons.showChosen(KindsOf(CurrentSpecialID), composed.answer);
     placeVerdictMarks();
-    const bool right = lblUserAnswer->text() == lblAnswer->text();
+    const bool right = m_givenAnswer == CorrectAnswer;
     if (KeyGivesVerdict(composed.kind, key)) {
         imgRight->setVisible(right);
         imgWrong->setVisible(!right);
     }
     if (!composed.commits)
         return;
-    const QString newAnswer = lblUserAnswer->text();
+    const QString newAnswer = m_givenAnswer;
     QString newMark;
     if (right) {
         newMark = QStringLiteral("1");
         setAnswerShown(false, false);
-        btnShowAnswer->setText(kShowAnswer);
+        setAnswerOpened(false);
         if (AutoSetIsWrongFalse)
             UnmarkWrong(CurrentId, CurrentTable);
     } else {
         newMark = QStringLiteral("0");
         setAnswerShown(ckbAutoAnswer->isChecked(), ckbAutoAnalysis->isChecked());
-        btnShowAnswer->setText(ckbAutoAnalysis->isChecked() ? kHideAnswer : kShowAnswer);
+        setAnswerOpened(ckbAutoAnalysis->isChecked());
         btnSetWrong->setEnabled(false);
         MarkWrong(CurrentId, CurrentTable);
         IncWrongTimes(CurrentId, CurrentTable);
@@ -484,13 +491,29 @@ void PracticePanel::SubmitAnswer(const QString& key) {
     updateProgress();
 }
 
+// The countdown shows 0 for a whole second before the next question comes with a fresh count.
 void PracticePanel::tmAutoNextTimer() {
-    const int a = lblAutoNext->text().toInt();
-    lblAutoNext->setText(QString::number(a - 1));
-    if (a == 0) {
+    const int left = m_autoNextLeft;
+    showAutoNextLeft(left - 1);
+    if (left == 0) {
         StepQuestion(true);
-        lblAutoNext->setText(QString::number(cbAutoNext->currentIndex() + 2));
+        showAutoNextLeft(cbAutoNext->currentIndex() + 2);
     }
+}
+
+void PracticePanel::showAutoNextLeft(int seconds) {
+    m_autoNextLeft = seconds;
+    lblAutoNext->setText(QString::number(seconds));
+}
+
+void PracticePanel::setAnswerOpened(bool open) {
+    m_answerOpened = open;
+    btnShowAnswer->setText(open ? kHideAnswer : kShowAnswer);
+}
+
+void PracticePanel::showGivenAnswer(const QString& answer) {
+    m_givenAnswer = answer;
+    lblUserAnswer->setText(answer);
 }
 
 // ---- picture viewer ----

@@ -112,9 +112,18 @@ class PracticePanel : public QGroupBox, public PracticeHost, public SheetQuestio
     void imgTestMouseMove(QPoint pos);
     void imgTestMouseUp();
     void navigateClick(bool forward);
+    // Each keeps its state and shows it in its control.
+    void showAutoNextLeft(int seconds);
+    void setAnswerOpened(bool open);
+    void showGivenAnswer(const QString& answer);
+    bool sequentialListLoaded() const;
 
     AnswerButtons m_answerButtons;
     ReadAloudControls m_readAloud; // 朗读 and 自动朗读
+    QString m_modeTitle;           // the loaded list's mode title at the end of the caption; empty for none
+    int m_autoNextLeft = 0;        // the learning mode's countdown, shown in lblAutoNext
+    bool m_answerOpened = false; // 显答案分析 opened answer and analysis; the button offers 隐答案分析
+    QString m_givenAnswer;       // the learner's answer to the shown question, shown in lblUserAnswer
     bool m_dragging = false;
     bool m_pictureMoved = false;
     QPoint m_down;

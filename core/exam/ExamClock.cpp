@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 namespace {
-constexpr int kSecondsPerDay = 24 * 60 * 60;
+constexpr int kSecondsPerHour = 60 * 60;
 }
 
 QString ClockText(int seconds) {
@@ -25,9 +25,13 @@ std::optional<int> ClockSeconds(const QString& text) {
     return minutes * 60 + seconds;
 }
 
+int ClockSecondsAfterTick(int seconds) {
+    return (seconds - 1 + kSecondsPerHour) % kSecondsPerHour;
+}
+
 QString ClockAfterTick(const QString& text) {
     const std::optional<int> seconds = ClockSeconds(text);
     if (!seconds)
         return kClockRanOut;
-    return ClockText((*seconds - 1 + kSecondsPerDay) % kSecondsPerDay);
+    return ClockText(ClockSecondsAfterTick(*seconds));
 }

@@ -23,16 +23,18 @@ class TFrmMain : public QWidget {
 
     int ClearMemoryCountdown = 10;
     QList<QIcon> imgLst;
-    SideBar* sFrameBar1;
-    QPushButton* btnOpenDataManager;
-    PracticePanel* gbQuestion;
-    QTimer* tmClearMemory;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The controls; tests find them by their objectName.
+    SideBar* sFrameBar1;
+    QPushButton* btnOpenDataManager;
+    PracticePanel* gbQuestion;
+    QTimer* tmClearMemory;
+
     void createControls();
     void placeSideBarAndQuestion(int sideBarWidth);
     void sFrameBar1DblClick();

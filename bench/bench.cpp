@@ -42,8 +42,10 @@
 #include <QFile>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -60,6 +62,14 @@ void withoutRaiseWarnings(QtMsgType type, const QMessageLogContext& context, con
         previousMessageHandler(type, context, message);
     else
         fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// The practice display of the main window, and one of its buttons, found by name.
+PracticePanel* PracticeDisplay() {
+    return FrmMain->findChild<PracticePanel*>(QStringLiteral("gbQuestion"));
+}
+QPushButton* PracticeButton(const char* name) {
+    return PracticeDisplay()->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
 double residentMb() {
@@ -124,8 +134,8 @@ std::pair<Figures, Figures> readStartFigures(int runs) {
     ReadAloud& reader = ReadAloud::Instance();
     std::vector<double> keyToSamples, floor;
     for (int i = 0; i < runs; ++i) {
-        FrmMain->gbQuestion->btnNext->click();
-        const QString text = FrmMain->gbQuestion->lblQuestion->text();
+        PracticeButton("btnNext")->click();
+        const QString text = PracticeDisplay()->findChild<QLabel*>(QStringLiteral("lblQuestion"))->text();
         QElapsedTimer timer;
         timer.start();
         SynthesiseMandarin(SpeechText(text), [](const qint16*, int) { return false; });
@@ -164,18 +174,19 @@ void benchPractice(const BenchBank& bank) {
         QImageReader(&buffer, "jpeg").read();
     });
     open.Close();
-    const Figures next = Measure(1000, [&]() { FrmMain->gbQuestion->btnNext->click(); });
+    QPushButton* nextButton = PracticeButton("btnNext");
+    const Figures next = Measure(1000, [&]() { nextButton->click(); });
     const auto [readStart, readStartFloor] = readStartFigures(60);
 
-    FrmMain->gbQuestion->LoadPracticeList(QString());
+    PracticeDisplay()->LoadPracticeList(QString());
     const double rssAfter1000 = [&] {
         for (int i = 0; i < 1000; ++i)
-            FrmMain->gbQuestion->btnNext->click();
+            PracticeButton("btnNext")->click();
         ClearMemory();
         return residentMb();
     }();
     for (int i = 0; i < 1000; ++i)
-        FrmMain->gbQuestion->btnNext->click();
+        PracticeButton("btnNext")->click();
     ClearMemory();
     const double rssAfter2000 = residentMb();
 
@@ -184,12 +195,12 @@ void benchPractice(const BenchBank& bank) {
     config.open(QIODevice::WriteOnly);
     config.write("[RivadeZara]\nCar=2\n");
     config.close();
-    FrmMain->gbQuestion->ReloadCarClass();
+    PracticeDisplay()->ReloadCarClass();
     const QString listSql =
         SqlText({" select id, Answer ", " from tb_Test_Km1 ", " where ChapterID in ( 1,2,3,4,5 ) ",
                  " order by ChapterID asc, id asc  "});
     const Figures loadFloor = Measure(20, [&]() { DrvQuery(listSql); });
-    const Figures load = Measure(20, [&]() { FrmMain->gbQuestion->LoadPracticeList(listSql); });
+    const Figures load = Measure(20, [&]() { PracticeDisplay()->LoadPracticeList(listSql); });
     DestroyAllWindows();
 
     PrintFigure("next_question", next, &nextFloor);
@@ -266,7 +277,7 @@ void benchExam(const BenchBank& bank) {
     // Each run ends when the window has painted question 1 (offscreen, painting happens as events run).
     const auto composeOnce = [&]() {
         FrmMock1->ExamSubject = kExamSubjectOne;
-        FrmMock1->btnStart->click();
+        FrmMock1->findChild<QPushButton*>(QStringLiteral("btnStart"))->click();
         QCoreApplication::processEvents();
     };
     QElapsedTimer firstTimer;
@@ -278,7 +289,8 @@ void benchExam(const BenchBank& bank) {
 
     // 下一题 of the exam window, to the question fully shown.
     const Figures nextFloor = questionFloor(bank, 1000);
-    const Figures next = Measure(1000, [&]() { FrmMock2->btnNext->click(); });
+    QPushButton* examNext = FrmMock2->findChild<QPushButton*>(QStringLiteral("btnNext"));
+    const Figures next = Measure(1000, [&]() { examNext->click(); });
     DestroyAllWindows();
 
     std::printf("exam_compose_first value_ms=%.3f\n", composeFirst.medianMs);
@@ -355,7 +367,8 @@ void benchLearning() {
         LearnerProgress().addAnswer(one);
     });
     const Figures start = Measure(20, [&]() { StartSmartReview(kBus); });
-    const Figures next = Measure(200, [&]() { FrmMain->gbQuestion->btnNext->click(); });
+    QPushButton* nextButton = PracticeButton("btnNext");
+    const Figures next = Measure(200, [&]() { nextButton->click(); });
     const Figures progress = Measure(10, [&]() {
         ShowLearningProgress(kBus);
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -367,10 +380,10 @@ void benchLearning() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* s = qobject_cast<TFrmQuestionSearch*>(w))
             search = s;
+    QLineEdit* searchBox = search->findChild<QLineEdit*>(QStringLiteral("edtSearch"));
     int turn = 0;
-    const Figures find = Measure(50, [&]() {
-        search->edtSearch->setText(++turn % 2 ? QStringLiteral("警告") : QStringLiteral("车道"));
-    });
+    const Figures find = Measure(
+        50, [&]() { searchBox->setText(++turn % 2 ? QStringLiteral("警告") : QStringLiteral("车道")); });
     DestroyAllWindows();
     PrintFigure("answer_record", record, nullptr);
     PrintFigure("review_start", start, nullptr);

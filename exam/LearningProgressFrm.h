@@ -15,12 +15,13 @@ class TFrmLearningProgress : public QWidget {
     explicit TFrmLearningProgress(QWidget* parent = nullptr);
     void ShowProgress(int car);
 
+  private:
+    // The controls; tests find them by their objectName.
     QChartView* chartProgress;
     QLabel* lblDue;
     QSpinBox* seReviewPerDay;
     QTableWidget* sgChapters;
 
-  private:
     void fill(int car);
 };
 

@@ -27,16 +27,16 @@ TFrmMock0::TFrmMock0(QWidget* parent)
     setWindowTitle(QStringLiteral("全真模拟"));
     setFixedSize(kWidth, kHeight);
     setFont(PixelFont(13));
-    sGroupBox1 = Named(new QGroupBox(QStringLiteral("考试说明"), this), "sGroupBox1");
-    sGroupBox1->setGeometry(12, 10, kWidth - 24, 220);
-    sLabel1 = Named(new QLabel(LabelText(kNotice), sGroupBox1), "sLabel1");
-    sLabel1->setFont(PixelFont(14));
-    sLabel1->setWordWrap(true);
-    sLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    sLabel1->setGeometry(14, 28, kWidth - 24 - 28, 180);
-    sSpeedButton1 =
+    gbNotice = Named(new QGroupBox(QStringLiteral("考试说明"), this), "sGroupBox1");
+    gbNotice->setGeometry(12, 10, kWidth - 24, 220);
+    lblNotice = Named(new QLabel(LabelText(kNotice), gbNotice), "sLabel1");
+    lblNotice->setFont(PixelFont(14));
+    lblNotice->setWordWrap(true);
+    lblNotice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblNotice->setGeometry(14, 28, kWidth - 24 - 28, 180);
+    btnEnterExam =
         MakeButton(this, "sSpeedButton1", QStringLiteral("开始考试"), {(kWidth - 130) / 2, 244, 130, 40}, 16);
-    connect(sSpeedButton1, &QPushButton::clicked, this, [this] { sSpeedButton1Click(); });
+    connect(btnEnterExam, &QPushButton::clicked, this, [this] { sSpeedButton1Click(); });
     btnHistory = MakeButton(this, "btnHistory", QStringLiteral("成绩记录"), {kWidth - 12 - 96, 250, 96, 30},
                             0, QStringLiteral("查看历次模拟考试成绩和通过预测"));
     connect(btnHistory, &QPushButton::clicked, this, Guarded([] {
@@ -50,12 +50,12 @@ void TFrmMock0::showEvent(QShowEvent* event) {
         return;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
-    sSpeedButton1->setFocus(Qt::ActiveWindowFocusReason);
+    btnEnterExam->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TFrmMock0::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        sSpeedButton1->click();
+        btnEnterExam->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -13,13 +13,15 @@ class TFrmMock0 : public QWidget {
     // Shows the start window and closes the notice.
     void sSpeedButton1Click();
 
-    QGroupBox* sGroupBox1;
-    QLabel* sLabel1;
-    QPushButton* sSpeedButton1;
-    QPushButton* btnHistory; // 成绩记录 of the subject this notice leads into
-
   protected:
     void showEvent(QShowEvent* event) override;
     // Enter starts the exam, unless another button has the focus (then Enter presses that one).
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    // The controls; tests find them by their objectName.
+    QGroupBox* gbNotice;       // "sGroupBox1"
+    QLabel* lblNotice;         // "sLabel1"
+    QPushButton* btnEnterExam; // "sSpeedButton1"
+    QPushButton* btnHistory;   // 成绩记录 of the subject this notice leads into
 };

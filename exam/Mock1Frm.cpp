@@ -25,10 +25,10 @@ const QString kHallColour = QStringLiteral("#0d3566");
 TFrmMock1::TFrmMock1(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("TFrmMock1"));
     setWindowTitle(QStringLiteral("驾驶理论考试系统"));
-    Image1 = Named(new QLabel(this), "Image1");
-    Image1->setAlignment(Qt::AlignCenter);
-    SetSvgPictureWhenShown(Image1, QStringLiteral(":/exam/start-screen.svg"), kPictureSize);
-    Image1->setStyleSheet(QStringLiteral("QLabel { background-color: %1; }").arg(kHallColour));
+    imgStartScreen = Named(new QLabel(this), "Image1");
+    imgStartScreen->setAlignment(Qt::AlignCenter);
+    SetSvgPictureWhenShown(imgStartScreen, QStringLiteral(":/exam/start-screen.svg"), kPictureSize);
+    imgStartScreen->setStyleSheet(QStringLiteral("QLabel { background-color: %1; }").arg(kHallColour));
     btnStart = MakeButton(this, "btnStart", QStringLiteral("确定"), {0, 0, 80, 30}, 15);
     btnStart->raise();
     connect(btnStart, &QPushButton::clicked, this, Guarded([this] { btnStartClick(); }));
@@ -43,7 +43,7 @@ void TFrmMock1::resizeEvent(QResizeEvent* event) {
 
 // The button sits beside the picture's request to press it, whatever the window's size.
 void TFrmMock1::FormResize() {
-    Image1->setGeometry(rect());
+    imgStartScreen->setGeometry(rect());
     btnStart->move(RoundHalfEven(width() / 2.0) + 70, RoundHalfEven(height() / 2.0) + 35);
 }
 

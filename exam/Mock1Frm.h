@@ -17,11 +17,13 @@ class TFrmMock1 : public QWidget {
     void FormResize();
     void FormClose();
 
-    QLabel* Image1;
-    QPushButton* btnStart;
-
   protected:
     void keyPressEvent(QKeyEvent* event) override; // Enter presses 确定, as the screen asks
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // The controls; tests find them by their objectName.
+    QLabel* imgStartScreen; // "Image1"
+    QPushButton* btnStart;
 };

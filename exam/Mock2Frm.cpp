@@ -6,6 +6,7 @@
 
 #include "core/history/PaperFromSheet.h"
 #include "core/history/PassForecast.h"
+#include "core/practice/QuestionRecord.h"
 #include "core/practice/SheetRecord.h"
 
 #include "core/exam/ExamClock.h"
@@ -64,22 +65,22 @@ TFrmMock2::TFrmMock2(QWidget* parent)
 
 // Left column: the hall and seat, the examinee card.
 void TFrmMock2::createExamineeArea() {
-    sGroupBox4 = Named(new QGroupBox(QStringLiteral("Ostrel考场"), this), "sGroupBox4");
-    sGroupBox4->setGeometry(8, 4, 206, 70);
-    sLabel2 = Named(new QLabel(QStringLiteral("第01考台"), sGroupBox4), "sLabel2");
-    sLabel2->setFont(PixelFont(22, true));
-    sLabel2->setAlignment(Qt::AlignCenter);
-    sLabel2->setGeometry(6, 24, 194, 38);
+    gbHall = Named(new QGroupBox(QStringLiteral("Ostrel考场"), this), "sGroupBox4");
+    gbHall->setGeometry(8, 4, 206, 70);
+    lblSeat = Named(new QLabel(QStringLiteral("第01考台"), gbHall), "sLabel2");
+    lblSeat->setFont(PixelFont(22, true));
+    lblSeat->setAlignment(Qt::AlignCenter);
+    lblSeat->setGeometry(6, 24, 194, 38);
 
-    sGroupBox7 = Named(new QGroupBox(QStringLiteral("考生信息"), this), "sGroupBox7");
-    sGroupBox7->setGeometry(8, 80, 206, 290);
-    Image1 = Named(new QLabel(sGroupBox7), "Image1");
-    Image1->setGeometry(54, 28, 98, 120);
-    SetSvgPictureWhenShown(Image1, QStringLiteral(":/exam/examinee.svg"), QSize(98, 120));
-    sLabel5 = Named(new QLabel(LabelText(kExamineeCard), sGroupBox7), "sLabel5");
-    sLabel5->setFont(PixelFont(14));
-    sLabel5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    sLabel5->setGeometry(16, 160, 182, 122);
+    gbExaminee = Named(new QGroupBox(QStringLiteral("考生信息"), this), "sGroupBox7");
+    gbExaminee->setGeometry(8, 80, 206, 290);
+    imgExaminee = Named(new QLabel(gbExaminee), "Image1");
+    imgExaminee->setGeometry(54, 28, 98, 120);
+    SetSvgPictureWhenShown(imgExaminee, QStringLiteral(":/exam/examinee.svg"), QSize(98, 120));
+    lblExamineeCard = Named(new QLabel(LabelText(kExamineeCard), gbExaminee), "sLabel5");
+    lblExamineeCard->setFont(PixelFont(14));
+    lblExamineeCard->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblExamineeCard->setGeometry(16, 160, 182, 122);
 }
 
 // Middle: the question, the learner's answer and the answer buttons.
@@ -94,7 +95,7 @@ void TFrmMock2::createQuestionArea() {
     lblQuestion->setTextFormat(Qt::PlainText);
     lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    sLabel6 = MakeLabel(gbQuestion, "sLabel6", QStringLiteral("选择："), {12, 296}, 16);
+    lblChoose = MakeLabel(gbQuestion, "sLabel6", QStringLiteral("选择："), {12, 296}, 16);
     m_readAloud = MakeReadAloudControls(gbQuestion, {12, 332, 64, 28}, {86, 337},
                                         [this] { return lblQuestion->text(); });
     btnA = MakeButton(gbQuestion, "btnA", QStringLiteral("A"), {66, 286, 50, 38}, 19);
@@ -118,9 +119,9 @@ void TFrmMock2::createQuestionArea() {
 
 // Bottom: the answer sheet, the three navigation buttons and the question's picture.
 void TFrmMock2::createSheetArea() {
-    sGroupBox6 = Named(new QGroupBox(QStringLiteral("答题信息"), this), "sGroupBox6");
-    sGroupBox6->setGeometry(8, 376, 252, 318);
-    sgUp = Named(new AnswerSheet(kSheetColumns, sGroupBox6, SheetLook::Exam), "sgUp");
+    gbSheet = Named(new QGroupBox(QStringLiteral("答题信息"), this), "sGroupBox6");
+    gbSheet->setGeometry(8, 376, 252, 318);
+    sgUp = Named(new AnswerSheet(kSheetColumns, gbSheet, SheetLook::Exam), "sgUp");
     sgUp->setFixedCells(kSheetCell);
     sgUp->setGeometry(10, 22, kSheetColumns * kSheetCell.width() + 2, 10 * kSheetCell.height() + 2);
     attachSheet(sgUp);
@@ -136,33 +137,33 @@ void TFrmMock2::createSheetArea() {
                                 QStringLiteral("列出本卷答错和未答的题，附正确答案和分析"));
     btnReviewWrong->hide();
 
-    sGroupBox1 = Named(new QGroupBox(QStringLiteral("考试图片信息"), this), "sGroupBox1");
-    sGroupBox1->setGeometry(392, 376, 594, 318);
-    imgTest = Named(new PictureBox(sGroupBox1), "imgTest");
+    gbPicture = Named(new QGroupBox(QStringLiteral("考试图片信息"), this), "sGroupBox1");
+    gbPicture->setGeometry(392, 376, 594, 318);
+    imgTest = Named(new PictureBox(gbPicture), "imgTest");
     imgTest->setGeometry((594 - 459) / 2, 24, 459, 284);
     imgTest->setCursor(Qt::PointingHandCursor);
 }
 
 // Right column: the clock, the hint or right answer, the score and the automatic advance.
 void TFrmMock2::createInfoArea() {
-    sGroupBox2 = Named(new QGroupBox(QStringLiteral("剩余时间"), this), "sGroupBox2");
-    sGroupBox2->setGeometry(822, 4, 164, 84);
-    lblTimeout = Named(new QLabel(sGroupBox2), "lblTimeout");
+    gbClock = Named(new QGroupBox(QStringLiteral("剩余时间"), this), "sGroupBox2");
+    gbClock->setGeometry(822, 4, 164, 84);
+    lblTimeout = Named(new QLabel(gbClock), "lblTimeout");
     lblTimeout->setFont(PixelFont(32, true));
     SetTextTone(lblTimeout, QStringLiteral("alert"));
     lblTimeout->setAlignment(Qt::AlignCenter);
     lblTimeout->setGeometry(6, 24, 152, 52);
     showSecondsLeft(kExamSeconds); // "45:00"
 
-    sGroupBox3 = Named(new QGroupBox(QStringLiteral("提示信息"), this), "sGroupBox3");
-    sGroupBox3->setGeometry(822, 94, 164, 186);
-    lblMsg = Named(new QLabel(sGroupBox3), "lblMsg");
+    gbHint = Named(new QGroupBox(QStringLiteral("提示信息"), this), "sGroupBox3");
+    gbHint->setGeometry(822, 94, 164, 186);
+    lblMsg = Named(new QLabel(gbHint), "lblMsg");
     lblMsg->setFont(PixelFont(15));
     lblMsg->setWordWrap(true);
     lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMsg->setGeometry(10, 26, 146, 150);
-    lblAnswerCaption = MakeLabel(sGroupBox3, "lblAnswerCaption", QStringLiteral("正确答案："), {10, 30}, 16);
-    lblAnswer = Named(new QLabel(sGroupBox3), "lblAnswer");
+    lblAnswerCaption = MakeLabel(gbHint, "lblAnswerCaption", QStringLiteral("正确答案："), {10, 30}, 16);
+    lblAnswer = Named(new QLabel(gbHint), "lblAnswer");
     lblAnswer->setFont(PixelFont(30, true));
     SetTextTone(lblAnswer, QStringLiteral("good"));
     lblAnswer->setGeometry(10, 60, 146, 50);
@@ -237,8 +238,8 @@ void TFrmMock2::LoadAutoNextSetting() {
 // ---- paper and questions ----
 
 bool TFrmMock2::LoadPaper(const PaperPlan& plan) {
-    ResultTable paper = DrvQuery(plan.statement);
-    if (paper.RowCount() == 0)
+    const QStringList paper = ReadListIds(plan.statement);
+    if (paper.isEmpty())
         return false;
     tmTimeout->stop(); // the previous paper's clock must never hand in this one
     PaperTable = plan.table;
@@ -264,7 +265,7 @@ bool TFrmMock2::LoadPaper(const QString& statement) {
     return LoadPaper(PaperPlan{PaperTable, windowTitle(), statement, car});
 }
 
-void TFrmMock2::showRecord(const ResultTable& record) {
+void TFrmMock2::showRecord(const QuestionRecord& record) {
     showGivenAnswer(QString());
     m_answerButtons.hideAll();
     lblQuestion->setText(questionText(record));
@@ -404,9 +405,7 @@ void TFrmMock2::recordInHistory(int score) {
     m_inHistory = true;
     try {
         const QStringList records = sgUp->recordsInOrder();
-        QMap<QString, int> chapterOfId;
-        for (ResultTable rows = DrvQuery(ChaptersOfPaperSql(PaperTable, records)); !rows.Eof(); rows.Next())
-            chapterOfId.insert(rows.FieldValueAt(0), rows.FieldValueAt(1).toInt());
+        const QMap<QString, int> chapterOfId = ReadChaptersOfPaper(PaperTable, records);
         const PaperRecord paper = PaperFromSheet(records, chapterOfId, paperSubject(), m_paperCar, score,
                                                  kExamSeconds - m_secondsLeft, QDateTime::currentDateTime());
         storeInHistory(paper);
@@ -435,7 +434,7 @@ void TFrmMock2::storeInHistory(const PaperRecord& paper) {
 }
 
 void TFrmMock2::btnSubmitClick() {
-    FrmSubmit->ShowModal();
+    FrmSubmit->OpenOverExam();
 }
 
 void TFrmMock2::openBigPicture() {

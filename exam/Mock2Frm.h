@@ -56,16 +56,26 @@ class TFrmMock2 : public QWidget, public SheetQuestions {
     // Makes question n current and shows it, the window brought to the front.
     void ShowPaperQuestion(int n);
 
-    QGroupBox* sGroupBox4;
-    QLabel* sLabel2;
-    QGroupBox* sGroupBox7;
-    QLabel* Image1;
-    QLabel* sLabel5;
+  protected:
+    void showEvent(QShowEvent* event) override;
+    // SheetQuestions
+    QString recordTable() const override { return PaperTable; }
+    void setRecordTable(const QString& table) override { PaperTable = table; }
+    void showRecord(const QuestionRecord& record) override;
+
+  private:
+    // The controls; tests find them by their objectName (the design names kept where the variable is
+    // renamed).
+    QGroupBox* gbHall;       // "sGroupBox4"
+    QLabel* lblSeat;         // "sLabel2"
+    QGroupBox* gbExaminee;   // "sGroupBox7"
+    QLabel* imgExaminee;     // "Image1"
+    QLabel* lblExamineeCard; // "sLabel5"
     QGroupBox* gbQuestion;
     QLabel* lblQuestion;
     QLabel* lblUserAnswerCaption;
     QLabel* lblUserAnswer;
-    QLabel* sLabel6;
+    QLabel* lblChoose; // "sLabel6"
     QPushButton* btnA;
     QPushButton* btnB;
     QPushButton* btnC;
@@ -73,11 +83,11 @@ class TFrmMock2 : public QWidget, public SheetQuestions {
     QPushButton* btnRight;
     QPushButton* btnWrong;
     QPushButton* btnSelectedOK;
-    QGroupBox* sGroupBox6;
+    QGroupBox* gbSheet; // "sGroupBox6"
     AnswerSheet* sgUp;
-    QGroupBox* sGroupBox2;
+    QGroupBox* gbClock; // "sGroupBox2"
     QLabel* lblTimeout;
-    QGroupBox* sGroupBox3;
+    QGroupBox* gbHint; // "sGroupBox3"
     QLabel* lblMsg;
     QLabel* lblAnswerCaption;
     QLabel* lblAnswer;
@@ -89,18 +99,10 @@ class TFrmMock2 : public QWidget, public SheetQuestions {
     QLabel* lblUserScore;
     QLabel* lblVerdict; // 合格 or 不合格 beside the score
     QCheckBox* ckbAutoNext;
-    QGroupBox* sGroupBox1;
+    QGroupBox* gbPicture; // "sGroupBox1"
     PictureBox* imgTest;
     QTimer* tmTimeout;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    // SheetQuestions
-    QString recordTable() const override { return PaperTable; }
-    void setRecordTable(const QString& table) override { PaperTable = table; }
-    void showRecord(const ResultTable& record) override;
-
-  private:
     void createExamineeArea();
     void createQuestionArea();
     void createSheetArea();

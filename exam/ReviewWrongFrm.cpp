@@ -55,25 +55,19 @@ void TFrmReviewWrong::ShowPaper(const QString& table, const QList<MissedQuestion
     m_showQuestion = std::move(showQuestion);
     tvWrong->clear();
     memDetail->clear();
-    QMap<QString, QStringList> texts; // id → question, answer, analysis
-    if (!missed.isEmpty())
-        for (ResultTable rows = DrvQuery(MissedQuestionsSql(table, missed)); !rows.Eof(); rows.Next())
-            texts.insert(rows.FieldValue(QStringLiteral("id")),
-                         {rows.FieldValue(QStringLiteral("Question")),
-                          rows.FieldValue(QStringLiteral("Answer")),
-                          rows.FieldValue(QStringLiteral("Analysis"))});
+    const QMap<QString, MissedQuestionText> texts = ReadMissedQuestionTexts(table, missed);
     int unanswered = 0;
     for (const MissedQuestion& question : missed) {
-        const QStringList text = texts.value(question.id, {QString(), QString(), QString()});
+        const MissedQuestionText text = texts.value(question.id);
         unanswered += question.answer.isEmpty() ? 1 : 0;
-        auto* entry =
-            new QTreeWidgetItem(tvWrong, {QString::number(question.number), LabelText(text[0]).simplified(),
-                                          question.answer.isEmpty() ? kUnanswered : question.answer, text[1],
-                                          LabelText(text[2]).simplified()});
+        auto* entry = new QTreeWidgetItem(tvWrong, {QString::number(question.number),
+                                                    LabelText(text.question).simplified(),
+                                                    question.answer.isEmpty() ? kUnanswered : question.answer,
+                                                    text.answer, LabelText(text.analysis).simplified()});
         entry->setData(Number, Qt::UserRole, question.number);
-        entry->setData(Question, Qt::UserRole, LabelText(text[0]));
-        entry->setData(Analysis, Qt::UserRole, LabelText(text[2]));
-        entry->setToolTip(Question, LabelText(text[0]));
+        entry->setData(Question, Qt::UserRole, LabelText(text.question));
+        entry->setData(Analysis, Qt::UserRole, LabelText(text.analysis));
+        entry->setToolTip(Question, LabelText(text.question));
     }
     lblSummary->setText(missed.isEmpty()
                             ? QStringLiteral("本卷没有答错或未答的题。")

@@ -19,11 +19,12 @@ class TFrmReviewWrong : public QWidget {
     void ShowPaper(const QString& table, const QList<MissedQuestion>& missed,
                    std::function<void(int number)> showQuestion);
 
+  private:
+    // The controls; tests find them by their objectName.
     QLabel* lblSummary;
     QTreeWidget* tvWrong;
     QPlainTextEdit* memDetail;
 
-  private:
     void showDetail(QTreeWidgetItem* entry);
     std::function<void(int)> m_showQuestion;
 };

@@ -20,6 +20,8 @@ class TFrmScoreHistory : public QWidget {
     // Shows the window with the papers of subject 0 (subject one) or 1 (subject four).
     void ShowHistory(int subject);
 
+  private:
+    // The controls; tests find them by their objectName.
     QRadioButton* rbtnKm1;
     QRadioButton* rbtnKm4;
     QPushButton* btnProgress; // 学习进度 of the subject's class
@@ -30,7 +32,6 @@ class TFrmScoreHistory : public QWidget {
     QLabel* lblVerdict;
     QLabel* lblWeakChapters;
 
-  private:
     static int classOf(int subject);
     static QStringList unmasteredChapters(int subject, const QMap<int, QString>& titles);
     void load(int subject);

@@ -17,9 +17,9 @@ TFrmSubmit::TFrmSubmit(QWidget* parent)
     setWindowTitle(QStringLiteral("考试确认"));
     setFixedSize(461, 444);
     setModal(true);
-    Image1 = Named(new QLabel(this), "Image1");
-    Image1->setGeometry(0, 0, 460, 442);
-    SetSvgPictureWhenShown(Image1, QStringLiteral(":/exam/submit.svg"), QSize(460, 442));
+    imgConfirmation = Named(new QLabel(this), "Image1");
+    imgConfirmation->setGeometry(0, 0, 460, 442);
+    SetSvgPictureWhenShown(imgConfirmation, QStringLiteral(":/exam/submit.svg"), QSize(460, 442));
     lblUnanswered = Named(new QLabel(this), "lblUnanswered");
     lblUnanswered->setGeometry(24, 342, 412, 28);
     lblUnanswered->setAlignment(Qt::AlignCenter);
@@ -31,7 +31,7 @@ TFrmSubmit::TFrmSubmit(QWidget* parent)
     connect(btnGOON, &QPushButton::clicked, this, [this] { btnGOONClick(); });
 }
 
-void TFrmSubmit::ShowModal() {
+void TFrmSubmit::OpenOverExam() {
     const int left = FrmMock2->UnansweredCount();
     lblUnanswered->setText(left > 0 ? QStringLiteral("还有 %1 题未作答").arg(left) : QString());
     show();

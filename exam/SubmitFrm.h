@@ -9,16 +9,11 @@ class TFrmSubmit : public QDialog {
     Q_OBJECT
   public:
     explicit TFrmSubmit(QWidget* parent = nullptr);
-    // Shown modally over every other window without blocking the caller: the exam clock keeps ticking
+    // Opens over every other window, application-modal, and returns at once: the exam clock keeps ticking
     // through the event loop underneath.
-    void ShowModal();
+    void OpenOverExam();
     void btnSubmitClick();
     void btnGOONClick();
-
-    QLabel* Image1;
-    QPushButton* btnSubmit;
-    QPushButton* btnGOON;
-    QLabel* lblUnanswered; // "还有 N 题未作答" while questions are left
 
   public slots:
     // No close box: Escape and the window manager's close leave the window open; only its buttons close it.
@@ -26,4 +21,10 @@ class TFrmSubmit : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    QLabel* imgConfirmation; // "Image1"
+    QPushButton* btnSubmit;
+    QPushButton* btnGOON;
+    QLabel* lblUnanswered; // "还有 N 题未作答" while questions are left
 };

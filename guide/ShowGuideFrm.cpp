@@ -1,7 +1,5 @@
 #include "guide/ShowGuideFrm.h"
 
-#include "core/store/BankSchema.h"
-#include "core/store/DrvHelper.h"
 #include "widgets/Controls.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/WindowRegistry.h"
@@ -49,26 +47,21 @@ void TFrmShowGuide::resizeEvent(QResizeEvent* event) {
     memContent->setGeometry(8, 52, width() - 16, height() - 60);
 }
 
-void ShowGuideArticle(TFrmShowGuide* window, const QString& id, const QString& table) {
-    // A guide table name is one of the seven fixed names; anything else never reaches a statement.
-    if (!IsGuideTable(table))
-        throw DrvError(QStringLiteral("没有该文章表：") + table);
-    bool isNumber = false;
-    const int number = id.trimmed().toInt(&isNumber);
-    ResultTable article;
-    if (isNumber)
-        article = DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from ") + table,
-                                    QStringLiteral(" where id = ") + QString::number(number)}));
-    window->memContent->clear();
-    if (article.RowCount() > 0) {
-        window->lblTitle->setText(article.FieldValue(QStringLiteral("Title")));
-        QString content = article.FieldValue(QStringLiteral("Content"));
-        content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        window->memContent->setPlainText(content);
-    } else {
-        window->lblTitle->setText(QStringLiteral("没有该文章！"));
+void TFrmShowGuide::ShowArticle(const std::optional<GuideArticle>& article) {
+    memContent->clear();
+    if (!article) {
+        lblTitle->setText(QStringLiteral("没有该文章！"));
+        return;
     }
+    lblTitle->setText(article->title);
+    QString content = article->content;
+    content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    memContent->setPlainText(content);
+}
+
+void ShowGuideArticle(TFrmShowGuide* window, const QString& id, const QString& table) {
+    window->ShowArticle(ReadGuideArticle(table, id));
 }
 
 void OpenGuideArticle(int id, const QString& table) {

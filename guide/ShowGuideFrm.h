@@ -1,6 +1,8 @@
 // TFrmShowGuide: the guide window, showing one article of a guide table at a time.
 #pragma once
 
+#include "core/store/GuideArticle.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -9,11 +11,15 @@ class TFrmShowGuide : public QWidget {
     Q_OBJECT
   public:
     explicit TFrmShowGuide(QWidget* parent = nullptr);
-    QLabel* lblTitle;
-    QPlainTextEdit* memContent;
+    // Shows `article`, or "没有该文章！" and an empty text for none.
+    void ShowArticle(const std::optional<GuideArticle>& article);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QLabel* lblTitle;
+    QPlainTextEdit* memContent;
 };
 
 // Loads article `id` (decimal text) of guide table `table` into the window; does not show it.

@@ -2,6 +2,7 @@
 #include "core/store/BankSchema.h"
 #include "widgets/ErrorGuard.h"
 
+#include "core/practice/BankCounts.h"
 #include "core/store/DrvHelper.h"
 #include "core/store/SqliteHelper.h"
 #include "practice/SelectorHelper.h"
@@ -55,11 +56,10 @@ void TFrmKm1Chapter::FormShow() {
 }
 
 void TFrmKm1Chapter::LoadChapterList() {
-    ResultTable rows =
-        DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from vb_Chapter_Km1 ")}));
-    for (int i = 0; i < cbChapterKm1.size() && !rows.Eof(); ++i, rows.Next())
-        cbChapterKm1[i]->setText(rows.FieldValue(QStringLiteral("Title")) + QStringLiteral("(") +
-                                 rows.FieldValue(QStringLiteral("Counter")) + QStringLiteral("题)"));
+    const QList<TitledCount> chapters = ReadChapterCounts(false);
+    for (int i = 0; i < cbChapterKm1.size() && i < chapters.size(); ++i)
+        cbChapterKm1[i]->setText(chapters[i].title + QStringLiteral("(") + chapters[i].count +
+                                 QStringLiteral("题)"));
     for (QCheckBox* box : cbChapterKm1) {
         box->hide();
         box->setChecked(false);

@@ -21,12 +21,14 @@ class TFrmKm1Chapter : public QWidget {
     QString PracticeStatement(PracticeOrder order) const;
     int ClassCopy = 1;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // The controls; tests find them by their objectName.
     QGroupBox* gbChapter1;
     QList<QCheckBox*> cbChapterKm1; // cbChapterKm1_1 … cbChapterKm1_6, chapter = index + 1
     QLabel* lblMsg;
     QPushButton* sbtnOrder;
     QPushButton* sbtnRandom;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 };

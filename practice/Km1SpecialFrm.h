@@ -19,12 +19,14 @@ class TFrmKm1Special : public QWidget {
     QString PracticeStatement(PracticeOrder order) const;
     int ClassCopy = 1;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // The controls; tests find them by their objectName.
     QGroupBox* gbSpecial;
     QList<QCheckBox*> cbSpecial; // cbSpecialA … cbSpecialR in letter order
     QLabel* lblMsg;
     QPushButton* sbtnOrder;
     QPushButton* sbtnRandom;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 };

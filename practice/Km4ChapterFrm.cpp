@@ -2,6 +2,7 @@
 #include "core/store/BankSchema.h"
 #include "widgets/ErrorGuard.h"
 
+#include "core/practice/BankCounts.h"
 #include "core/store/DrvHelper.h"
 #include "core/store/SqliteHelper.h"
 #include "practice/SelectorHelper.h"
@@ -45,11 +46,10 @@ void TFrmKm4Chapter::FormShow() {
 }
 
 void TFrmKm4Chapter::LoadChapterList() {
-    ResultTable rows =
-        DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from vb_Chapter_Km4 ")}));
-    for (int i = 0; i < cbChapterKm4.size() && !rows.Eof(); ++i, rows.Next())
-        cbChapterKm4[i]->setText(rows.FieldValue(QStringLiteral("Title")) + QStringLiteral("(") +
-                                 rows.FieldValue(QStringLiteral("Counter")) + QStringLiteral("题)"));
+    const QList<TitledCount> chapters = ReadChapterCounts(true);
+    for (int i = 0; i < cbChapterKm4.size() && i < chapters.size(); ++i)
+        cbChapterKm4[i]->setText(chapters[i].title + QStringLiteral("(") + chapters[i].count +
+                                 QStringLiteral("题)"));
     for (QCheckBox* box : cbChapterKm4)
         box->setChecked(false);
 }

@@ -18,11 +18,13 @@ class TFrmKm4Chapter : public QWidget {
     void StartPractice(PracticeOrder order);
     QString PracticeStatement(PracticeOrder order) const;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // The controls; tests find them by their objectName.
     QGroupBox* gbChapter4;
     QList<QCheckBox*> cbChapterKm4; // cbChapterKm4_1 … cbChapterKm4_7, chapter = index + 1
     QPushButton* sbtnOrder;
     QPushButton* sbtnRandom;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 };

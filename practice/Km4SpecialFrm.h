@@ -17,11 +17,13 @@ class TFrmKm4Special : public QWidget {
     void StartPractice(PracticeOrder order);
     QString PracticeStatement(PracticeOrder order) const;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // The controls; tests find them by their objectName.
     QGroupBox* gbSpecial;
     QList<QCheckBox*> cbSpecial; // cbSpecialA … cbSpecialR in letter order
     QPushButton* sbtnOrder;
     QPushButton* sbtnRandom;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 };

@@ -1,7 +1,10 @@
 #include "practice/PracticePanel.h"
 
 #include "core/practice/AnswerRules.h"
+#include "core/practice/BankCounts.h"
 #include "core/practice/PictureGeometry.h"
+#include "core/practice/PracticeStatements.h"
+#include "core/practice/QuestionRecord.h"
 #include "core/practice/QuestionText.h"
 #include "core/practice/SheetRecord.h"
 #include "core/progress/ProgressStore.h"
@@ -103,7 +106,7 @@ void PracticePanel::createAnswerArea() {
     lblProgress->setFixedSize(
         lblProgress->fontMetrics().horizontalAdvance(PracticeProgressText(8888, 8888, {8888, 8888})) + 4,
         lblProgress->fontMetrics().height() + 2);
-    Label8 = MakeLabel(a, "Label8", QStringLiteral("您的答案:_________"), {99, 54});
+    lblUserAnswerCaption = MakeLabel(a, "Label8", QStringLiteral("您的答案:_________"), {99, 54});
     lblUserAnswer = MakeLabel(a, "lblUserAnswer", QString(), {158, 40}, 24);
     imgRight = Named(new QLabel(a), "imgRight");
     imgRight->setPixmap(RightMark());
@@ -276,11 +279,8 @@ void PracticePanel::ReloadCarClass() {
     // A class outside 1 … 5 (a hand-edited or unreadable setting) counts as the small car.
     CurrentCar = KnownClassOrSmallCar(ReadIniInteger(kIniSection, QStringLiteral("Car"), kSmallCarClass));
     CurrentTable = ClassTable(CurrentCar);
-    ResultTable row = DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from vb_CarCounter "),
-                                        QStringLiteral(" where id =") + QString::number(CurrentCar)}));
-    const QString title = row.FieldValue(QStringLiteral("Title"));
-    const QString counter = row.FieldValue(QStringLiteral("Counter"));
-    setTitle(title + QStringLiteral("共") + counter + QStringLiteral("题"));
+    const TitledCount bank = ReadClassCounter(CurrentCar);
+    setTitle(bank.title + QStringLiteral("共") + bank.count + QStringLiteral("题"));
     m_modeTitle.clear(); // the caption names the class alone until a list is started
     emit PracticeChanges()->changed();
 }
@@ -307,18 +307,11 @@ void PracticePanel::startList(const QString& statement, const QString& modeTitle
 void PracticePanel::LoadPracticeList(const QString& statement) {
     QString sql = statement;
     if (sql.trimmed().isEmpty()) {
-        QStringList fragments = {QStringLiteral(" select id, Answer "),
-                                 QStringLiteral(" from ") + CurrentTable};
-        const QString chapters = ClassChapterListFragment(CurrentCar);
-        if (!chapters.isEmpty())
-            fragments << chapters;
-        fragments << QStringLiteral(" order by ChapterID asc, id asc  ");
-        sql = SqlText(fragments);
+        sql = SequentialPracticeSql(CurrentCar, CurrentTable);
         setTitle(title() + kSequentialTitle);
         m_modeTitle += kSequentialTitle;
     }
-    ResultTable list = DrvQuery(sql);
-    fillSheet(list, CurrentTable);
+    fillSheet(ReadListIds(sql), CurrentTable);
     const QString progressKey = QStringLiteral("LastTestIDcar") + QString::number(CurrentCar);
     const int progress = ReadIniInteger(kIniSection, progressKey, 0);
     if (sequentialListLoaded() && progress > QuestionCount) {
@@ -372,7 +365,7 @@ void PracticePanel::setAnswerShown(bool answer, bool analysis) {
         memAnalysis->raise(); // it covers the answer sheet
 }
 
-void PracticePanel::showRecord(const ResultTable& record) {
+void PracticePanel::showRecord(const QuestionRecord& record) {
     showGivenAnswer(QString());
     m_answerButtons.hideAll();
     imgRight->hide();
@@ -380,8 +373,7 @@ void PracticePanel::showRecord(const ResultTable& record) {
     setAnswerShown(m_answerOpened, m_answerOpened);
 
     lblQuestion->setText(questionText(record));
-    gbAnswerArea->setTitle(ChapterCaption(record.FieldValue(QStringLiteral("Title")),
-                                          record.FieldValue(QStringLiteral("WrongTimes"))));
+    gbAnswerArea->setTitle(ChapterCaption(record.chapterTitle, record.wrongTimes));
     m_answerButtons.showFor(KindsOf(CurrentSpecialID));
     showPicture(imgTest, record);
     fitQuestionText();
@@ -397,9 +389,8 @@ void PracticePanel::showRecord(const ResultTable& record) {
     }
     memAnalysis->clear();
     memAnalysis->appendPlainText(QStringLiteral("【考题分析】"));
-    memAnalysis->appendPlainText(record.FieldValue(QStringLiteral("Analysis")));
-    const QString isWrong = record.FieldValue(QStringLiteral("isWrong"));
-    btnSetWrong->setEnabled(isWrong == QStringLiteral("0") || isWrong.trimmed().isEmpty());
+    memAnalysis->appendPlainText(record.analysis);
+    btnSetWrong->setEnabled(record.wrongMark == QStringLiteral("0") || record.wrongMark.trimmed().isEmpty());
     m_readAloud.questionShown();
     updateProgress();
     showStar();

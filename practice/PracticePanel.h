@@ -18,7 +18,6 @@
 
 class AnswerSheet;
 class PictureBox;
-class ResultTable;
 
 class PracticePanel : public QGroupBox, public PracticeHost, public SheetQuestions {
     Q_OBJECT
@@ -52,15 +51,23 @@ class PracticePanel : public QGroupBox, public PracticeHost, public SheetQuestio
     void FitSheetColumns();
     void tmAutoNextTimer();
 
-    // controls
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // SheetQuestions
+    QString recordTable() const override { return CurrentTable; }
+    void setRecordTable(const QString& table) override { CurrentTable = table; }
+    void showRecord(const QuestionRecord& record) override;
+
+  private:
+    // The controls; tests find them by their objectName.
     QLabel* lblQuestion;
     QScrollArea* questionArea; // scrolls a text longer than its room
     PictureBox* imgTest;
     QGroupBox* gbAnswerArea;
     AnswerSheet* sgUp;
     QPlainTextEdit* memAnalysis;
-    QLabel* lblProgress; // 第 N / M 题 · 已答 X · 答对 Y（Z%）
-    QLabel* Label8;
+    QLabel* lblProgress;          // 第 N / M 题 · 已答 X · 答对 Y（Z%）
+    QLabel* lblUserAnswerCaption; // "Label8"
     QLabel* lblUserAnswer;
     QLabel* imgRight;
     QLabel* imgWrong;
@@ -87,14 +94,6 @@ class PracticePanel : public QGroupBox, public PracticeHost, public SheetQuestio
     QCheckBox* ckbAutoAnalysis;
     QTimer* tmAutoNext;
 
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
-    // SheetQuestions
-    QString recordTable() const override { return CurrentTable; }
-    void setRecordTable(const QString& table) override { CurrentTable = table; }
-    void showRecord(const ResultTable& record) override;
-
-  private:
     void starClick();
     void showStar();
     void createControls();

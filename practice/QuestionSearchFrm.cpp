@@ -53,15 +53,7 @@ void TFrmQuestionSearch::ShowSearch() {
 void TFrmQuestionSearch::loadClass() {
     m_car = Practice()->currentCar();
     m_entries.clear();
-    ResultTable rows = DrvQuery(ClassQuestionsSql(m_car));
-    m_entries.reserve(rows.RowCount());
-    for (; !rows.Eof(); rows.Next()) {
-        QStringList parts = {rows.FieldValueAt(2)};
-        for (int option = 3; option <= 6; ++option)
-            if (!rows.FieldValueAt(option).trimmed().isEmpty())
-                parts << rows.FieldValueAt(option);
-        m_entries << Entry{rows.FieldValueAt(0).toInt(), parts.join(QStringLiteral("  "))};
-    }
+    m_entries = ClassSearchTexts(m_car);
 }
 
 void TFrmQuestionSearch::search() {
@@ -72,7 +64,7 @@ void TFrmQuestionSearch::search() {
         lblCount->clear();
         return;
     }
-    for (const Entry& entry : m_entries) {
+    for (const SearchableQuestion& entry : m_entries) {
         if (!entry.text.contains(wanted, Qt::CaseInsensitive))
             continue;
         if (m_matches.size() < kShownMatches)

@@ -2,6 +2,8 @@
 // whose text or options hold them; an entry opens in the practice window with the other matches.
 #pragma once
 
+#include "core/progress/ReviewPlan.h"
+
 #include <QVector>
 #include <QWidget>
 
@@ -15,20 +17,15 @@ class TFrmQuestionSearch : public QWidget {
     explicit TFrmQuestionSearch(QWidget* parent = nullptr);
     void ShowSearch();
 
-    QLineEdit* edtSearch;
-    QLabel* lblCount;
-    QListWidget* lstResults;
-
   private:
-    struct Entry {
-        int id = 0;
-        QString text; // question and options, searched
-    };
     void loadClass();
     void search();
     void openResult(int row);
+    QLineEdit* edtSearch;
+    QLabel* lblCount;
+    QListWidget* lstResults;
     int m_car = 0;
-    QVector<Entry> m_entries;
+    QVector<SearchableQuestion> m_entries;
     QVector<int> m_matches;
 };
 

@@ -1,6 +1,7 @@
 #include "practice/WrongSelectorWindow.h"
 #include "widgets/ErrorGuard.h"
 
+#include "core/practice/BankCounts.h"
 #include "core/store/DrvHelper.h"
 #include "core/store/SqliteHelper.h"
 #include "practice/SelectorHelper.h"
@@ -12,16 +13,16 @@ WrongSelectorWindow::WrongSelectorWindow(const QString& name, const QString& cap
                                          const QString& subject, QWidget* parent)
     : QWidget(parent), m_table(table), m_subject(subject) {
     SetUpSelectorWindow(this, name, caption, QSize(490, 330));
-    sGroupBox1 = new QGroupBox(this);
-    sGroupBox1->setObjectName(QStringLiteral("sGroupBox1"));
-    sGroupBox1->setGeometry(10, 6, 470, 236);
-    sLabel1 = new QLabel(
+    gbWrongBook = new QGroupBox(this);
+    gbWrongBook->setObjectName(QStringLiteral("sGroupBox1"));
+    gbWrongBook->setGeometry(10, 6, 470, 236);
+    lblBookMakeup = new QLabel(
         QStringLiteral("错题练习试题组成：\r\n\r\n1、练习中手工设置为错题的试题。\r\n\r\n"
                        "2、软件自动记录练习中答错的试题。\r\n\r\n3、软件自动记录模拟考试中答错的试题。"),
-        sGroupBox1);
-    sLabel1->setObjectName(QStringLiteral("sLabel1"));
-    sLabel1->setGeometry(16, 18, 440, 170);
-    cbAutoSetIsWrongFalse = MakeSelectorBox(sGroupBox1, QStringLiteral("cbAutoSetIsWrongFalse"),
+        gbWrongBook);
+    lblBookMakeup->setObjectName(QStringLiteral("sLabel1"));
+    lblBookMakeup->setGeometry(16, 18, 440, 170);
+    cbAutoSetIsWrongFalse = MakeSelectorBox(gbWrongBook, QStringLiteral("cbAutoSetIsWrongFalse"),
                                             QStringLiteral("答对的试题从错题练习中自动去除"), QString());
     cbAutoSetIsWrongFalse->setGeometry(16, 198, 440, 26);
     lblMsg = new QLabel(QStringLiteral("错题数量"), this);
@@ -55,12 +56,9 @@ void WrongSelectorWindow::FormShow() {
 }
 
 void WrongSelectorWindow::ShowWrongCount() {
-    ResultTable row =
-        DrvQuery(SqlText({QStringLiteral(" select * "), QStringLiteral(" from vb_WrongCounter "),
-                          QStringLiteral(" where id = ") + QString::number(counterId())}));
-    setWindowTitle(row.FieldValue(QStringLiteral("Title")));
-    lblMsg->setText(QStringLiteral("当前题库错题数量有：") + row.FieldValue(QStringLiteral("Counter")) +
-                    QStringLiteral(" 题"));
+    const TitledCount wrong = ReadWrongCounter(counterId());
+    setWindowTitle(wrong.title);
+    lblMsg->setText(QStringLiteral("当前题库错题数量有：") + wrong.count + QStringLiteral(" 题"));
 }
 
 void WrongSelectorWindow::sbtnClearClick() {

@@ -19,15 +19,6 @@ class WrongSelectorWindow : public QWidget {
     void sbtnClearClick();
     void sbtnClearWrongTimesZeroClick();
 
-    QGroupBox* sGroupBox1;
-    QLabel* sLabel1;
-    QCheckBox* cbAutoSetIsWrongFalse;
-    QLabel* lblMsg;
-    QPushButton* sbtnClearWrongTimesZero;
-    QPushButton* sbtnClear;
-    QPushButton* sbtnOrder;
-    QPushButton* sbtnRandom;
-
   protected:
     // `table` is the question table of the book, `subject` its name in the messages ("科目一").
     WrongSelectorWindow(const QString& name, const QString& caption, const QString& table,
@@ -39,6 +30,16 @@ class WrongSelectorWindow : public QWidget {
     virtual QString switchBankAndBuildStatement(PracticeOrder order) = 0;
 
   private:
+    // The controls; tests find them by their objectName.
+    QGroupBox* gbWrongBook; // "sGroupBox1"
+    QLabel* lblBookMakeup;  // "sLabel1"
+    QCheckBox* cbAutoSetIsWrongFalse;
+    QLabel* lblMsg;
+    QPushButton* sbtnClearWrongTimesZero;
+    QPushButton* sbtnClear;
+    QPushButton* sbtnOrder;
+    QPushButton* sbtnRandom;
+
     QString m_table;
     QString m_subject;
 };

@@ -18,7 +18,6 @@ class TFrmBigPic : public QWidget {
     // 1 shows the picture fitted to the window; each step of the wheel or of + / − multiplies it by 1.25.
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
-    PictureBox* imgTest;
 
   protected:
     // Escape closes the window, as a reader or viewer does; + and − zoom.
@@ -28,6 +27,9 @@ class TFrmBigPic : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The controls; tests find them by their objectName.
+    PictureBox* imgTest;
+
     void FormShow();
     void layoutPicture();
     QSize largestClientSize() const;

@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "core/practice/QuestionRecord.h"
 #include "core/practice/QuestionText.h"
 #include "core/practice/SheetRecord.h"
 #include "core/store/BankStatements.h"
@@ -19,13 +20,10 @@ void SheetQuestions::attachSheet(AnswerSheet* sheet) {
     };
 }
 
-void SheetQuestions::fillSheet(ResultTable& list, const QString& table) {
-    QuestionCount = list.RowCount();
-    m_sheet->layoutQuestions(QuestionCount, [&](int number) {
-        const QString record = NewSheetRecord(number, list.FieldValue(QStringLiteral("id")), table);
-        list.Next();
-        return record;
-    });
+void SheetQuestions::fillSheet(const QStringList& ids, const QString& table) {
+    QuestionCount = int(ids.size());
+    m_sheet->layoutQuestions(QuestionCount,
+                             [&](int number) { return NewSheetRecord(number, ids.at(number - 1), table); });
 }
 
 void SheetQuestions::SelectQuestion(int n) {
@@ -65,22 +63,18 @@ void SheetQuestions::StepQuestion(bool forward) {
 void SheetQuestions::ShowQuestion() {
     if (CurrentCell.trimmed().isEmpty())
         return;
-    ResultTable record = DrvQuery(TestRecordSql(recordTable(), CurrentId));
-    if (record.RowCount() == 0)
+    const std::optional<QuestionRecord> record = ReadQuestionRecord(recordTable(), CurrentId);
+    if (!record)
         return;
-    CurrentSpecialID = record.FieldValue(QStringLiteral("SpecialID"));
-    CorrectAnswer = record.FieldValue(QStringLiteral("Answer"));
-    rememberShownQuestion(record);
-    showRecord(record);
+    CurrentSpecialID = record->specialId;
+    CorrectAnswer = record->answer;
+    rememberShownQuestion(*record);
+    showRecord(*record);
 }
 
 // What the progress file needs of the shown question: its hash and when it appeared.
-void SheetQuestions::rememberShownQuestion(const ResultTable& record) {
-    m_shownHash = QuestionHash(
-        record.FieldValue(QStringLiteral("Question")),
-        {record.FieldValue(QStringLiteral("OptionA")), record.FieldValue(QStringLiteral("OptionB")),
-         record.FieldValue(QStringLiteral("OptionC")), record.FieldValue(QStringLiteral("OptionD"))},
-        CorrectAnswer);
+void SheetQuestions::rememberShownQuestion(const QuestionRecord& record) {
+    m_shownHash = QuestionHash(record.question, record.options, CorrectAnswer);
     m_shownSince.start();
 }
 
@@ -112,18 +106,12 @@ void SheetQuestions::finishCommit(bool stepOn) {
     m_sheet->viewport()->update();
 }
 
-QString SheetQuestions::questionText(const ResultTable& record) const {
-    const QStringList options = {
-        record.FieldValue(QStringLiteral("OptionA")), record.FieldValue(QStringLiteral("OptionB")),
-        record.FieldValue(QStringLiteral("OptionC")), record.FieldValue(QStringLiteral("OptionD"))};
+QString SheetQuestions::questionText(const QuestionRecord& record) const {
     // The labels break lines at line feeds.
-    return QuestionDisplayText(CurrentNo, record.FieldValue(QStringLiteral("Question")), CurrentSpecialID,
-                               options, QStringLiteral("\n"));
+    return QuestionDisplayText(CurrentNo, record.question, CurrentSpecialID, record.options,
+                               QStringLiteral("\n"));
 }
 
-void SheetQuestions::showPicture(PictureBox* box, const ResultTable& record) {
-    const QString picName = record.FieldValue(QStringLiteral("PicName"));
-    // The picture column is the last one of the record (the picture row's Pic).
-    const bool named = PictureKindOf(picName) != PictureKind::None;
-    box->showQuestionPicture(picName, named ? record.BlobStream(record.ColumnCount() - 1) : QByteArray());
+void SheetQuestions::showPicture(PictureBox* box, const QuestionRecord& record) {
+    box->showQuestionPicture(record.picName, record.picture);
 }

@@ -10,8 +10,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+struct QuestionRecord;
 class PictureBox;
-class ResultTable;
 
 class SheetQuestions {
   public:
@@ -45,8 +45,8 @@ class SheetQuestions {
     // Connects the sheet: a change of its current cell parses and shows that cell.
     void attachSheet(AnswerSheet* sheet);
     AnswerSheet* answerSheet() const { return m_sheet; }
-    // Lays the sheet out with one fresh record per row of `list` (read by its id column), all of `table`.
-    void fillSheet(ResultTable& list, const QString& table);
+    // Lays the sheet out with one fresh record per question id, all of `table`.
+    void fillSheet(const QStringList& ids, const QString& table);
     void parseCurrentCell();
 
     // The shown answer after `key` (the kind judged from CurrentSpecialID), and whether the key commits it.
@@ -63,17 +63,17 @@ class SheetQuestions {
     void finishCommit(bool stepOn);
 
     // Pieces of a display: "n. question", two breaks, the options unless a judgement; the picture.
-    QString questionText(const ResultTable& record) const;
-    static void showPicture(PictureBox* box, const ResultTable& record);
+    QString questionText(const QuestionRecord& record) const;
+    static void showPicture(PictureBox* box, const QuestionRecord& record);
 
     // The question table of the current record (the practice's CurrentTable, the exam's PaperTable).
     virtual QString recordTable() const = 0;
     virtual void setRecordTable(const QString& table) = 0;
     // The window's display of the fetched question; SpecialID and Answer are already in the state.
-    virtual void showRecord(const ResultTable& record) = 0;
+    virtual void showRecord(const QuestionRecord& record) = 0;
 
   private:
-    void rememberShownQuestion(const ResultTable& record);
+    void rememberShownQuestion(const QuestionRecord& record);
     AnswerSheet* m_sheet = nullptr;
     QString m_shownHash;
     QElapsedTimer m_shownSince;

@@ -52,3 +52,15 @@ QString MissedQuestionsSql(const QString& table, const QList<MissedQuestion>& mi
                     QStringLiteral(" from ") + table,
                     QStringLiteral(" where id in ( ") + ids.join(QLatin1Char(',')) + QStringLiteral(" ) ")});
 }
+
+QMap<QString, MissedQuestionText> ReadMissedQuestionTexts(const QString& table,
+                                                          const QList<MissedQuestion>& missed) {
+    QMap<QString, MissedQuestionText> texts;
+    if (missed.isEmpty())
+        return texts;
+    for (ResultTable rows = DrvQuery(MissedQuestionsSql(table, missed)); !rows.Eof(); rows.Next())
+        texts.insert(rows.FieldValue(QStringLiteral("id")),
+                     {rows.FieldValue(QStringLiteral("Question")), rows.FieldValue(QStringLiteral("Answer")),
+                      rows.FieldValue(QStringLiteral("Analysis"))});
+    return texts;
+}

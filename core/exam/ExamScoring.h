@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -28,3 +29,12 @@ struct MissedQuestion {
 QList<MissedQuestion> MissedQuestions(const QStringList& recordsInOrder);
 // Question text, right answer and analysis of the given ids of `table`.
 QString MissedQuestionsSql(const QString& table, const QList<MissedQuestion>& missed);
+struct MissedQuestionText {
+    QString question;
+    QString answer; // the right one
+    QString analysis;
+};
+// The texts of the missed questions by id; none (and no statement) for none missed. Throws DrvError when the
+// bank cannot be read.
+QMap<QString, MissedQuestionText> ReadMissedQuestionTexts(const QString& table,
+                                                          const QList<MissedQuestion>& missed);

@@ -25,6 +25,13 @@ QString ChaptersOfPaperSql(const QString& table, const QStringList& records) {
                     QStringLiteral(" where id in ( ") + ids.join(QLatin1Char(',')) + QStringLiteral(" ) ")});
 }
 
+QMap<QString, int> ReadChaptersOfPaper(const QString& table, const QStringList& records) {
+    QMap<QString, int> chapterOfId;
+    for (ResultTable rows = DrvQuery(ChaptersOfPaperSql(table, records)); !rows.Eof(); rows.Next())
+        chapterOfId.insert(rows.FieldValueAt(0), rows.FieldValueAt(1).toInt());
+    return chapterOfId;
+}
+
 PaperRecord PaperFromSheet(const QStringList& records, const QMap<QString, int>& chapterOfId, int subject,
                            int car, int score, int secondsUsed, const QDateTime& takenAt) {
     PaperRecord paper;

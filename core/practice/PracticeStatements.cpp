@@ -1,6 +1,7 @@
 #include "core/practice/PracticeStatements.h"
 
 #include "core/store/BankSchema.h"
+#include "core/store/BankStatements.h"
 #include "core/store/DrvHelper.h"
 
 #include <QStringList>
@@ -112,4 +113,13 @@ QString SelectorModeTitle(const QString& mode, PracticeOrder order) {
     return QStringLiteral("「") + mode +
            (order == PracticeOrder::Sequential ? QStringLiteral("／顺序练习」")
                                                : QStringLiteral("／随机练习」"));
+}
+
+QString SequentialPracticeSql(int car, const QString& table) {
+    QStringList fragments = {QStringLiteral(" select id, Answer "), QStringLiteral(" from ") + table};
+    const QString chapters = ClassChapterListFragment(car);
+    if (!chapters.isEmpty())
+        fragments << chapters;
+    fragments << QStringLiteral(" order by ChapterID asc, id asc  ");
+    return SqlText(fragments);
 }

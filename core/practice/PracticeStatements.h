@@ -7,6 +7,9 @@
 
 enum class PracticeOrder { Sequential, Random };
 
+// The default list of vehicle class `car` over its question table `table`: the class's chapters in chapter
+// order, each in id order (01.顺序练习 at start and after a change of class).
+QString SequentialPracticeSql(int car, const QString& table);
 // Side-bar practice of subject one for vehicle class 1 … 4 (sequential by id, or shuffled).
 QString Km1FramePracticeSql(int car, PracticeOrder order);
 // Side-bar practice of the whole subject-four bank.

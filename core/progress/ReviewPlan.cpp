@@ -144,6 +144,20 @@ QString ClassQuestionsSql(int car) {
          QStringLiteral(" order by ChapterID asc, id asc ")});
 }
 
+QVector<SearchableQuestion> ClassSearchTexts(int car) {
+    QVector<SearchableQuestion> questions;
+    ResultTable rows = DrvQuery(ClassQuestionsSql(car));
+    questions.reserve(rows.RowCount());
+    for (; !rows.Eof(); rows.Next()) {
+        QStringList parts = {rows.FieldValueAt(2)};
+        for (int option = 3; option <= 6; ++option)
+            if (!rows.FieldValueAt(option).trimmed().isEmpty())
+                parts << rows.FieldValueAt(option);
+        questions << SearchableQuestion{rows.FieldValueAt(0).toInt(), parts.join(QStringLiteral("  "))};
+    }
+    return questions;
+}
+
 QString IdListPracticeSql(int car, const QVector<int>& ids) {
     QStringList numbers, order;
     for (int i = 0; i < ids.size(); ++i) {

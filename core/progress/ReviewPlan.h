@@ -66,6 +66,14 @@ int DueWithin(const QVector<QuestionMemory>& memories, double days);
 QString ClassQuestionsSql(int car);
 // The class's questions from the bank, with their hashes.
 QVector<QuestionInfo> ClassQuestions(int car);
+// A question of the class as the learner's search reads it: its text and its non-blank options, joined by
+// two blanks.
+struct SearchableQuestion {
+    int id = 0;
+    QString text;
+};
+// The class's questions in bank order, for searching in memory.
+QVector<SearchableQuestion> ClassSearchTexts(int car);
 // The practice list of the given ids in the given order.
 QString IdListPracticeSql(int car, const QVector<int>& ids);
 int ProgressSubjectOf(int car);

@@ -1,3 +1,4 @@
+#include "core/practice/QuestionRecord.h"
 #include "core/store/BankStatements.h"
 #include "core/store/DrvHelper.h"
 #include "tests/TestBank.h"
@@ -141,6 +142,25 @@ class TestStore : public QObject {
         QVERIFY(noRow.BlobStream(noRow.ColumnCount() - 1).isEmpty());
         QCOMPARE(DrvQuery(TestRecordSql("tb_Test_Km4", "2")).FieldValue("Title"), QString("科目四第2章"));
         QVERIFY(TestRecordSql("tb_Other", "1").isEmpty());
+    }
+
+    // The shown question as a record: the picture's bytes only where the bank holds the named picture.
+    void questionRecordCarriesTheShownFields() {
+        FixtureBank bank;
+        const std::optional<QuestionRecord> record = ReadQuestionRecord("tb_Test_Km1", "3");
+        QVERIFY(record);
+        QCOMPARE(record->chapterTitle, QString("二.交通信号"));
+        QCOMPARE(record->question, QString("科目一试题3"));
+        QCOMPARE(record->options, QStringList({"甲", "乙", "丙", "丁"}));
+        QCOMPARE(record->answer, QString("B"));
+        QCOMPARE(record->analysis, QString("解析3"));
+        QCOMPARE(record->specialId, QString("BCQ"));
+        QCOMPARE(record->picName, QString("two.GIF"));
+        QCOMPARE(record->picture, FixtureGif());
+        QCOMPARE(record->wrongMark, QString("0"));
+        QVERIFY(ReadQuestionRecord("tb_Test_Km1", "5")->picture.isEmpty()); // named, no picture row
+        QCOMPARE(ReadQuestionRecord("tb_Test_Km4", "2")->chapterTitle, QString("科目四第2章"));
+        QVERIFY(!ReadQuestionRecord("tb_Test_Km1", "99"));
     }
 
     void onlyFirstStatementRuns() {

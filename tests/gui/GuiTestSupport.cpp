@@ -56,5 +56,5 @@ void Click(QWidget* widget, const char* file, int line) {
 }
 
 PracticePanel* Panel() {
-    return FrmMain->gbQuestion;
+    return FrmMain->findChild<PracticePanel*>(QStringLiteral("gbQuestion"));
 }

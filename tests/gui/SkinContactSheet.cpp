@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     FrmMain->showNormal();
     FrmMain->resize(1000, 700);
     for (int item : {0, 2, 8})
-        FrmMain->sFrameBar1->setOpen(item, true);
+        FrmMain->findChild<SideBar*>(QStringLiteral("sFrameBar1"))->setOpen(item, true);
     FrmKm1Special->show();
     QApplication::processEvents();
     QList<QImage> shots;

@@ -95,8 +95,9 @@ class TestDataGuideModify : public QObject {
         QCOMPARE(stored("tb_Guide_Km3", "Content", 2), QString("第一段\r\n第二段\r\n第三段"));
         QCOMPARE(GridColumn(manager()->sgGuide, 1).value(1), QString("扣分标准（新）"));
         ShowGuideArticle(FrmShowGuide, "2", "tb_Guide_Km3");
-        QCOMPARE(FrmShowGuide->lblTitle->text(), QString("扣分标准（新）"));
-        QCOMPARE(FrmShowGuide->memContent->toPlainText(), QString("第一段\n第二段\n第三段"));
+        QCOMPARE(Find<QLabel>(FrmShowGuide, "lblTitle")->text(), QString("扣分标准（新）"));
+        QCOMPARE(Find<QPlainTextEdit>(FrmShowGuide, "memContent")->toPlainText(),
+                 QString("第一段\n第二段\n第三段"));
     }
 
     void loadAndSaveWithoutEditKeepsTheArticle_data() {

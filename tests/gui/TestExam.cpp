@@ -54,7 +54,7 @@ QString bank(const QString& sql) {
 void startPaper(int subject) {
     FrmMock1->ExamSubject = subject;
     FrmMock1->showMaximized();
-    Click(FrmMock1->btnStart);
+    Click(Find<QPushButton>(FrmMock1, "btnStart"));
 }
 
 // A paper of known questions, in id order, started as a new exam.
@@ -224,7 +224,7 @@ class TestExam : public QObject {
         QVERIFY(session.start());
         FrmMock1->resize(window);
         FrmMock1->FormResize();
-        QTEST(FrmMock1->btnStart->pos(), "button");
+        QTEST(Find<QPushButton>(FrmMock1, "btnStart")->pos(), "button");
         FrmMock1->show(); // the picture is drawn when the window is first shown
         QCOMPARE(FrmMock1->size(), window);
         QLabel* picture = Find<QLabel>(FrmMock1, "Image1");
@@ -234,7 +234,7 @@ class TestExam : public QObject {
         QVERIFY(drawnColours(picture->pixmap()) > 20); // the drawing is there, not an empty canvas
         // The button lies on the spot drawn for it beside the request, at (468, 337) of the picture.
         const QPoint pictureCorner((window.width() - 801) / 2, (window.height() - 609) / 2);
-        const QPoint onPicture = FrmMock1->btnStart->pos() - pictureCorner;
+        const QPoint onPicture = Find<QPushButton>(FrmMock1, "btnStart")->pos() - pictureCorner;
         QVERIFY2(qAbs(onPicture.x() - 470) <= 1 && qAbs(onPicture.y() - 339) <= 1,
                  qPrintable(QString("%1,%2").arg(onPicture.x()).arg(onPicture.y())));
     }
@@ -690,7 +690,7 @@ class TestExam : public QObject {
         BankConnection(QDir(session.dir()).filePath("Driver.dll"), BankPassPhrase())
             .Exec("alter table tb_Test_Km1 rename to tb_Gone");
         FrmMock1->showMaximized();
-        Click(FrmMock1->btnStart);
+        Click(Find<QPushButton>(FrmMock1, "btnStart"));
         QCOMPARE(Dialogs::Shown().size(), 1);
         QVERIFY2(Dialogs::Shown()[0].startsWith("error: ") && Dialogs::Shown()[0].contains("no such table"),
                  qPrintable(Dialogs::Shown()[0]));
@@ -944,7 +944,7 @@ class TestExam : public QObject {
         QVERIFY(FrmMock1->isVisible());
         BankConnection(QDir(session.dir()).filePath("Driver.dll"), BankPassPhrase())
             .Exec("alter table tb_Test_Km4 rename to tb_Gone");
-        Click(FrmMock1->btnStart);
+        Click(Find<QPushButton>(FrmMock1, "btnStart"));
         QCOMPARE(Dialogs::Shown().size(), 2);
         QVERIFY(Dialogs::Shown()[1].startsWith("error: "));
         QCOMPARE(FrmMock2->windowTitle(), title);

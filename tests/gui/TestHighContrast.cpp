@@ -134,7 +134,7 @@ void TestHighContrast::everyWindowReadable() {
     QStringList faults = faintTexts(FrmMain);
     FrmMock1->ExamSubject = 1;
     FrmMock1->show();
-    Click(FrmMock1->btnStart);
+    Click(Find<QPushButton>(FrmMock1, "btnStart"));
     FrmMock2->SubmitAnswer("D");
     for (const QString& name : CreatedWindowOrder()) {
         QWidget* window = topLevel(name);
@@ -147,7 +147,7 @@ void TestHighContrast::everyWindowReadable() {
         if (window == FrmMock2) {
             FrmMock2->SubmitPaper(); // the score, its verdict and every right answer
             FrmMock2->StepQuestion(true);
-            QVERIFY(!FrmMock2->lblVerdict->text().isEmpty());
+            QVERIFY(!Find<QLabel>(FrmMock2, "lblVerdict")->text().isEmpty());
             faults << faintTexts(window);
         }
         window->hide();

@@ -603,7 +603,8 @@ class TestLearnerView : public QObject {
         if (window.isValid())
             QCOMPARE(FrmBigPic->size(), window);
         QVERIFY(FrmBigPic->width() <= free.width() && FrmBigPic->height() <= free.height());
-        const QRect drawn(FrmBigPic->imgTest->mapTo(FrmBigPic, QPoint()), FrmBigPic->imgTest->size());
+        const QRect drawn(Find<PictureBox>(FrmBigPic, "imgTest")->mapTo(FrmBigPic, QPoint()),
+                          Find<PictureBox>(FrmBigPic, "imgTest")->size());
         if (shown.isValid()) {
             QCOMPARE(drawn.size(), shown);
         } else { // as large as the window allows, in the picture's proportions
@@ -656,7 +657,8 @@ class TestLearnerView : public QObject {
                 QTest::keyClick(FrmBigPic, key == '+' ? Qt::Key_Plus : Qt::Key_Minus);
         }
         QCOMPARE(FrmBigPic->size(), QSize(200, 100)); // the window stays, the picture changes
-        QCOMPARE(FrmBigPic->imgTest->size(), QSize(qRound(200 * factor), qRound(100 * factor)));
+        QCOMPARE(Find<PictureBox>(FrmBigPic, "imgTest")->size(),
+                 QSize(qRound(200 * factor), qRound(100 * factor)));
         QCOMPARE(area->horizontalScrollBar()->maximum() > 0, factor > 1.0);
         FrmBigPic->hide();
     }

@@ -152,7 +152,7 @@ class TestLearning : public QObject {
         auto* window = shownWindow<TFrmLearningProgress>();
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QTableWidget* chapters = window->sgChapters;
+        QTableWidget* chapters = Find<QTableWidget>(window, "sgChapters");
         QCOMPARE(chapters->rowCount(), 4); // the small car's chapters 1 … 4
         QCOMPARE(chapters->item(0, 0)->text(), QString("一.道路交通安全法律、法规和规章"));
         QCOMPARE(chapters->item(0, 1)->text(), QString("2 / 2"));
@@ -160,8 +160,8 @@ class TestLearning : public QObject {
         QCOMPARE(chapters->item(0, 3)->text(), QString("50%"));
         QCOMPARE(chapters->item(1, 1)->text(), QString("1 / 2"));
         QCOMPARE(chapters->item(1, 3)->text(), QString("0%")); // answered a month ago: no longer mastered
-        QCOMPARE(window->lblDue->text(), QString("今天到期 1 题，未来 7 天到期 3 题"));
-        window->seReviewPerDay->setValue(20);
+        QCOMPARE(Find<QLabel>(window, "lblDue")->text(), QString("今天到期 1 题，未来 7 天到期 3 题"));
+        Find<QSpinBox>(window, "seReviewPerDay")->setValue(20);
         QCOMPARE(ReviewDailyLimit(), 20);
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(!window->isVisible());
@@ -174,13 +174,15 @@ class TestLearning : public QObject {
         ClickEntry(OpenFrame(2), Search);
         auto* window = shownWindow<TFrmQuestionSearch>();
         QVERIFY(window);
-        window->edtSearch->setText("试题1");
-        QCOMPARE(window->lblCount->text(), QString("找到 1 题")); // 试题1 only: 10 … 12 are not the class's
-        window->edtSearch->setText("'");
-        QCOMPARE(window->lblCount->text(), QString("找到 0 题"));
-        window->edtSearch->setText("甲");
-        QCOMPARE(window->lblCount->text(), QString("找到 4 题")); // the choice questions 1, 3, 5, 7
-        QListWidget* results = window->lstResults;
+        Find<QLineEdit>(window, "edtSearch")->setText("试题1");
+        QCOMPARE(Find<QLabel>(window, "lblCount")->text(),
+                 QString("找到 1 题")); // 试题1 only: 10 … 12 are not the class's
+        Find<QLineEdit>(window, "edtSearch")->setText("'");
+        QCOMPARE(Find<QLabel>(window, "lblCount")->text(), QString("找到 0 题"));
+        Find<QLineEdit>(window, "edtSearch")->setText("甲");
+        QCOMPARE(Find<QLabel>(window, "lblCount")->text(),
+                 QString("找到 4 题")); // the choice questions 1, 3, 5, 7
+        QListWidget* results = Find<QListWidget>(window, "lstResults");
         QCOMPARE(results->count(), 4);
         emit results->itemActivated(results->item(2));
         QVERIFY(panelTitle().contains("「搜题」"));

@@ -278,9 +278,9 @@ class TestOnScreen : public QObject {
         QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
         QVERIFY(FrmBigPic->isVisible());
         QCOMPARE(FrmBigPic->size(), QSize(40, 20)); // the fixture JPEG at its own size
-        QTest::mouseClick(FrmBigPic->imgTest, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseClick(Find<PictureBox>(FrmBigPic, "imgTest"), Qt::RightButton, {}, QPoint(5, 5));
         QVERIFY(FrmBigPic->isVisible());
-        QTest::mouseClick(FrmBigPic->imgTest, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(Find<PictureBox>(FrmBigPic, "imgTest"), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!FrmBigPic->isVisible());
     }
 };

@@ -483,7 +483,7 @@ class TestPractice : public QObject {
         emit picture->clicked();
         QVERIFY(FrmBigPic->isVisible());
         QCOMPARE(FrmBigPic->size(), QSize(40, 20)); // the fixture JPEG at its own size
-        Click(FrmBigPic->imgTest);
+        Click(Find<PictureBox>(FrmBigPic, "imgTest"));
         QVERIFY(!FrmBigPic->isVisible());
     }
 

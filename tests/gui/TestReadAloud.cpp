@@ -125,7 +125,7 @@ class TestReadAloud : public QObject {
         reader().stop();
         FrmMock1->ExamSubject = 1;
         FrmMock1->show();
-        Click(FrmMock1->btnStart);
+        Click(Find<QPushButton>(FrmMock1, "btnStart"));
         QVERIFY(FrmMock2->isVisible());
         QVERIFY(Find<QCheckBox>(FrmMock2, "ckbAutoRead")->isChecked());
         expectReadingOf(FrmMock2); // question 1 read as it is shown

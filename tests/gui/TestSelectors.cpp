@@ -20,6 +20,17 @@ QString sqlOf(const QStringList& fragments) {
     return fragments.join("\r\n") + "\r\n";
 }
 
+// Chapter box `chapter` of a chapter selector (cbChapterKm1_1 …), and all `count` of them.
+QCheckBox* chapterBox(QWidget* window, const QString& prefix, int chapter) {
+    return Find<QCheckBox>(window, qPrintable(prefix + "_" + QString::number(chapter)));
+}
+QList<QCheckBox*> chapterBoxes(QWidget* window, const QString& prefix, int count) {
+    QList<QCheckBox*> boxes;
+    for (int chapter = 1; chapter <= count; ++chapter)
+        boxes << chapterBox(window, prefix, chapter);
+    return boxes;
+}
+
 QStringList visibleBoxes(const QList<QCheckBox*>& boxes) {
     QStringList names;
     for (QCheckBox* box : boxes)
@@ -77,14 +88,14 @@ void TestSelectors::km1ChapterByClass() {
     QVERIFY(session.start());
     ClickEntry(OpenFrame(2), 2);
     TFrmKm1Chapter* w = FrmKm1Chapter;
-    QCOMPARE(visibleBoxes(w->cbChapterKm1), boxes);
+    QCOMPARE(visibleBoxes(chapterBoxes(w, "cbChapterKm1", 6)), boxes);
     QCOMPARE(w->windowTitle(), caption);
     QCOMPARE(Find<QLabel>(w, "lblMsg")->isVisibleTo(w), car == 5);
     QCOMPARE(Find<QCheckBox>(w, "cbChapterKm1_2")->text(), QString("二.交通信号(2题)"));
     QCOMPARE(Find<QCheckBox>(w, "cbChapterKm1_6")->text(), QString("五.货车专用试题(2题)"));
-    QCOMPARE(w->cbChapterKm1[0]->toolTip(), QString("注意：根据“当前操作”的选择来显示的"));
+    QCOMPARE(chapterBox(w, "cbChapterKm1", 1)->toolTip(), QString("注意：根据“当前操作”的选择来显示的"));
     for (const QString& box : ticked)
-        w->cbChapterKm1[box.toInt() - 1]->setChecked(true);
+        chapterBox(w, "cbChapterKm1", box.toInt())->setChecked(true);
     QStringList numbers = ticked;
     std::sort(numbers.begin(), numbers.end());
     QCOMPARE(w->PracticeStatement(PracticeOrder::Random),
@@ -98,8 +109,8 @@ void TestSelectors::km1ChapterByClass() {
     QVERIFY(QuestionCaption().endsWith("题「03.章节练习／随机练习」"));
     // a second start in a row keeps one mode title
     ClickEntry(OpenFrame(2), 2);
-    w->cbChapterKm1[0]->setChecked(true);
-    Click(w->sbtnOrder);
+    chapterBox(w, "cbChapterKm1", 1)->setChecked(true);
+    Click(Find<QPushButton>(w, "sbtnOrder"));
     QCOMPARE(LoadedIds(), Ids({1, 2}));
     QCOMPARE(QuestionCaption().count("「"), 1);
     QVERIFY(QuestionCaption().endsWith("题「03.章节练习／顺序练习」"));
@@ -110,21 +121,23 @@ void TestSelectors::km4Chapter() {
     QVERIFY(session.start());
     ClickEntry(OpenFrame(5), 2);
     TFrmKm4Chapter* w = FrmKm4Chapter;
-    QCOMPARE(visibleBoxes(w->cbChapterKm4), QStringList({"1", "2", "3", "4", "5", "6", "7"}));
+    QCOMPARE(visibleBoxes(chapterBoxes(w, "cbChapterKm4", 7)),
+             QStringList({"1", "2", "3", "4", "5", "6", "7"}));
     QCOMPARE(w->windowTitle(), QString("【科目四】章节练习"));
     QCOMPARE(Find<QCheckBox>(w, "cbChapterKm4_7")->text(), QString("科目四第7章(1题)"));
     for (int box : {1, 2, 7})
-        w->cbChapterKm4[box - 1]->setChecked(true);
+        chapterBox(w, "cbChapterKm4", box)->setChecked(true);
     QCOMPARE(w->PracticeStatement(PracticeOrder::Sequential),
              sqlOf({" select id, Answer ", " from tb_Test_Km4 ", " where ChapterID in ( 1,2,7 ) ",
                     " order by id asc "}));
-    Click(w->sbtnOrder);
+    Click(Find<QPushButton>(w, "sbtnOrder"));
     QCOMPARE(IniValue("Car"), QString("5"));
     QCOMPARE(LoadedIds(), Ids({1, 2, 7}));
     QCOMPARE(QuestionCaption(), QString("科目四共7题「03.章节练习／顺序练习」"));
     // shown again: ticks are gone
     ClickEntry(OpenFrame(5), 2);
-    QVERIFY(visibleBoxes(w->cbChapterKm4).size() == 7 && !w->cbChapterKm4[0]->isChecked());
+    QVERIFY(visibleBoxes(chapterBoxes(w, "cbChapterKm4", 7)).size() == 7 &&
+            !chapterBox(w, "cbChapterKm4", 1)->isChecked());
 }
 
 void TestSelectors::emptyChapterSelection() {
@@ -134,7 +147,7 @@ void TestSelectors::emptyChapterSelection() {
     QCOMPARE(FrmKm1Chapter->PracticeStatement(PracticeOrder::Sequential),
              sqlOf({" select id, Answer ", " from tb_Test_Km1 ", " where ChapterID in (  ) ",
                     " order by id asc "}));
-    Click(FrmKm1Chapter->sbtnOrder);
+    Click(Find<QPushButton>(FrmKm1Chapter, "sbtnOrder"));
     QCOMPARE(Panel()->QuestionCount, 0);
     QVERIFY(Dialogs::Shown().filter("error:").isEmpty());
 }
@@ -448,7 +461,7 @@ void TestSelectors::autoSetIsWrongFalseIsSticky() {
     ClickEntry(OpenFrame(2), 4);
     QVERIFY(box1->isChecked()); // the box keeps its state between showings
     box1->setChecked(false);
-    Click(FrmKm1Wrong->sbtnOrder);
+    Click(Find<QPushButton>(FrmKm1Wrong, "sbtnOrder"));
     QVERIFY(Panel()->AutoSetIsWrongFalse);
 }
 

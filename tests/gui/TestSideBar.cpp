@@ -299,11 +299,11 @@ void TestSideBar::selectorEntryRefreshesOpenSelector() {
     QWidget* km1 = OpenFrame(2);
     ClickEntry(km1, 2);
     QVERIFY(FrmKm1Chapter->isVisible());
-    FrmKm1Chapter->cbChapterKm1[1]->setChecked(true);
+    Find<QCheckBox>(FrmKm1Chapter, "cbChapterKm1_2")->setChecked(true);
     FrmKm1Chapter->setWindowTitle("旧标题");
     ClickEntry(km1, 2);
     QVERIFY(FrmKm1Chapter->isVisible());
-    QVERIFY(!FrmKm1Chapter->cbChapterKm1[1]->isChecked());
+    QVERIFY(!Find<QCheckBox>(FrmKm1Chapter, "cbChapterKm1_2")->isChecked());
     QCOMPARE(FrmKm1Chapter->windowTitle(), QString("【客车（科目一）】章节练习"));
 }
 
@@ -356,10 +356,10 @@ void TestSideBar::missingArticleAfterShownOne() {
     QVERIFY(session.start());
     QWidget* km3 = OpenFrame(4);
     ClickEntry(km3, 1);
-    QCOMPARE(FrmShowGuide->lblTitle->text(), QString("扣分标准"));
+    QCOMPARE(Find<QLabel>(FrmShowGuide, "lblTitle")->text(), QString("扣分标准"));
     ClickEntry(km3, 8); // no article 9
-    QCOMPARE(FrmShowGuide->lblTitle->text(), QString("没有该文章！"));
-    QCOMPARE(FrmShowGuide->memContent->toPlainText(), QString());
+    QCOMPARE(Find<QLabel>(FrmShowGuide, "lblTitle")->text(), QString("没有该文章！"));
+    QCOMPARE(Find<QPlainTextEdit>(FrmShowGuide, "memContent")->toPlainText(), QString());
     QVERIFY(FrmShowGuide->isVisible());
 }
 
@@ -367,16 +367,16 @@ void TestSideBar::guideArticleRejectsForeignValues() {
     GuiSession session(SideBarContent(), "[RivadeZara]\nCar=1\n");
     QVERIFY(session.start());
     ShowGuideArticle(FrmShowGuide, "3", "tb_Guide_Km3");
-    QCOMPARE(FrmShowGuide->lblTitle->text(), QString("路考口诀"));
+    QCOMPARE(Find<QLabel>(FrmShowGuide, "lblTitle")->text(), QString("路考口诀"));
     // An id that is no number selects nothing, however it reads.
     ShowGuideArticle(FrmShowGuide, "1 or 1=1", "tb_Guide_Km3");
-    QCOMPARE(FrmShowGuide->lblTitle->text(), QString("没有该文章！"));
+    QCOMPARE(Find<QLabel>(FrmShowGuide, "lblTitle")->text(), QString("没有该文章！"));
     ShowGuideArticle(FrmShowGuide, "2", "tb_Guide_Km3");
     // A table outside the guide tables fails before the window changes.
     QVERIFY_THROWS_EXCEPTION(DrvError, ShowGuideArticle(FrmShowGuide, "1", "tb_Test_Km1"));
     QVERIFY_THROWS_EXCEPTION(DrvError, ShowGuideArticle(FrmShowGuide, "1", "tb_Guide_Km3 where 1=1 --"));
-    QCOMPARE(FrmShowGuide->lblTitle->text(), QString("扣分标准"));
-    QCOMPARE(FrmShowGuide->memContent->toPlainText(), QString("内容二"));
+    QCOMPARE(Find<QLabel>(FrmShowGuide, "lblTitle")->text(), QString("扣分标准"));
+    QCOMPARE(Find<QPlainTextEdit>(FrmShowGuide, "memContent")->toPlainText(), QString("内容二"));
 }
 
 void TestSideBar::selectCar_data() {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Includes run one way: core <- widgets <- windows (practice, exam, guide, manage) <- app.
-# Prints every include that runs the other way and fails when there is one.
+# Prints every include that runs the other way and fails when there is one. Statements are built in core/
+# alone: a string literal naming select, update, insert or delete anywhere else (outside bank/, bench/ and
+# tests/) fails too.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 status=0
@@ -22,4 +24,10 @@ for windows in practice exam guide manage; do
     check "$windows" "core widgets practice exam guide manage"
 done
 check app "core widgets practice exam guide manage app"
+
+sql_literal='"([^"\\]|\\.)*\<(select|update|insert|delete)\>([^"\\]|\\.)*"'
+while IFS= read -r line; do
+    echo "statement outside core: $line"
+    status=1
+done < <(grep -rnEi "$sql_literal" app widgets practice exam guide manage --include='*.h' --include='*.cpp' || true)
 exit $status

@@ -5,6 +5,7 @@
 #include "core/store/BankSchema.h"
 #include "core/store/DrvHelper.h"
 #include "manage/DataManagerFrm.h"
+#include "manage/ImportPreviewFrm.h"
 #include "manage/SGridHelper.h"
 #include "widgets/Controls.h"
 #include "widgets/Dialogs.h"
@@ -125,6 +126,9 @@ ImportHooks TFrmDataManager::importHooks() {
         lblLess->setText(QString::number(counters.less()));
     };
     hooks.inform = [this](const QString& message) { Dialogs::Information(this, message); };
+    hooks.choose = [this](const std::vector<SheetPreview>& previews) {
+        return TFrmImportPreview::Ask(previews, this);
+    };
     hooks.beforeFirstStore = [this] {
         if (!m_runBackup.isEmpty())
             return; // "导入全部内容" is one run with one copy

@@ -1,6 +1,7 @@
 #include "widgets/Dialogs.h"
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -39,6 +40,7 @@ struct TestState {
     QQueue<bool> answers;
     QQueue<QPair<QString, bool>> inputs;
     QQueue<QString> files;
+    QQueue<std::function<int(QDialog*)>> dialogAnswers;
     bool documentsOpen = true;
     QStringList shown;
 };
@@ -64,6 +66,9 @@ void SetNextInput(const QString& text, bool ok) {
 }
 void SetNextFileName(const QString& path) {
     state().files.enqueue(path);
+}
+void SetNextDialogAnswer(std::function<int(QDialog* dialog)> answer) {
+    state().dialogAnswers.enqueue(std::move(answer));
 }
 void SetDocumentsOpen(bool open) {
     state().documentsOpen = open;
@@ -137,6 +142,15 @@ QString SaveFileName(QWidget* parent, const QString& title, const QString& sugge
         return state().files.isEmpty() ? QString() : state().files.dequeue();
     }
     return chosenFile(parent, title, suggested, filter, QFileDialog::AcceptSave);
+}
+
+int RunDialog(QDialog* dialog, const QString& what) {
+    if (TestMode()) {
+        Shown() << "dialog: " + what;
+        return state().dialogAnswers.isEmpty() ? int(QDialog::Accepted)
+                                               : state().dialogAnswers.dequeue()(dialog);
+    }
+    return dialog->exec();
 }
 
 bool OpenDocument(const QString& path) {

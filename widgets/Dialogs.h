@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace Dialogs {
@@ -20,6 +21,10 @@ QString InputText(QWidget* parent, const QString& title, const QString& label, c
 QString OpenFileName(QWidget* parent, const QString& title, const QString& filter);
 // Where to save a file, starting at `suggested`; empty when cancelled.
 QString SaveFileName(QWidget* parent, const QString& title, const QString& suggested, const QString& filter);
+// A dialog of the program's own (such as the import preview), run modally; gives its result code. In test
+// mode it is not shown: the next answer set with SetNextDialogAnswer gets the dialog, may read it, and gives
+// the result; without one the result is Accepted (what the default button gives).
+int RunDialog(QDialog* dialog, const QString& what);
 // Hands a document to the desktop's program for its kind (a workbook to the spreadsheet program);
 // false when the desktop has no program for it.
 bool OpenDocument(const QString& path);
@@ -31,11 +36,13 @@ void SetNextAnswer(bool yes);
 void SetNextInput(const QString& text, bool ok = true);
 // The answer of the next file-open or file-save dialog (empty: cancelled).
 void SetNextFileName(const QString& path);
+void SetNextDialogAnswer(std::function<int(QDialog* dialog)> answer);
 // Whether the desktop has a program for the documents handed to OpenDocument (default: it has).
 void SetDocumentsOpen(bool open);
 // Called with each information text recorded in test mode, as a user would react on reading it.
 void SetOnInformation(std::function<void(const QString& text)> react);
-// "info: …", "error: …", "confirm: …", "input: …", "file: …", "save: …", "document: …" in the order shown.
+// "info: …", "error: …", "confirm: …", "input: …", "file: …", "save: …", "document: …", "dialog: …" in the
+// order shown.
 QStringList& Shown();
 
 } // namespace Dialogs

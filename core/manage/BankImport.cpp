@@ -1,5 +1,6 @@
 #include "core/manage/BankImport.h"
 
+#include "core/manage/ImportPreview.h"
 #include "core/manage/ImportStatements.h"
 #include "core/manage/ManageStatements.h"
 #include "core/store/BankSchema.h"
@@ -40,41 +41,57 @@ bool stopRequested(const ImportHooks& hooks) {
     return hooks.stopImport && *hooks.stopImport;
 }
 
-// The column of each import name in the header row (names compared without regard to case or
-// surrounding blanks, the first of equal names counting); DrvError naming the missing ones.
-QList<int> importColumnsOf(const SheetTable& sheet, const QString& workbookPath) {
-    const QStringList header = sheet.rows.empty() ? QStringList() : sheet.rows.front();
-    QList<int> columns;
-    QStringList missing;
-    for (const QString& name : ImportColumnNames()) {
-        int found = -1;
-        for (int c = 0; c < header.size() && found < 0; ++c)
-            if (header.at(c).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-                found = c;
-        if (found < 0)
-            missing << name;
-        columns << found;
+ImportChoice choose(const ImportHooks& hooks, const std::vector<SheetPreview>& previews) {
+    return hooks.choose ? hooks.choose(previews) : ImportChoice::NewOnly;
+}
+
+// The rows of a sheet go in a few hundred to a transaction: a large import is not one commit per row, and
+// what a stop or a crash leaves is whole batches. A statement the bank rejects fails alone (the batch goes
+// on) and is reported as DrvExec reports it.
+class BatchedInserts {
+  public:
+    BatchedInserts() : m_connection(AppFilePath(BankFileName()), BankPassPhrase()) {
+        m_connection.SetBusyTimeout(2000);
+        m_connection.Exec(QStringLiteral("begin immediate"));
     }
-    if (!missing.isEmpty())
-        throw DrvError(
-            QStringLiteral("工作簿“%1”的工作表“%2”第一行缺少列：%3。\r没有导入任何记录。")
-                .arg(QDir::toNativeSeparators(workbookPath), sheet.name, missing.join(QStringLiteral("、"))));
-    return columns;
-}
+    ~BatchedInserts() {
+        if (m_open) {
+            try {
+                m_connection.Exec(QStringLiteral("rollback"));
+            } catch (const DrvError&) {
+                // closing the connection rolls it back as well
+            }
+        }
+    }
+    BatchedInserts(const BatchedInserts&) = delete;
+    BatchedInserts& operator=(const BatchedInserts&) = delete;
 
-bool isWhollyEmpty(const QStringList& row) {
-    return std::all_of(row.begin(), row.end(), [](const QString& cell) { return cell.trimmed().isEmpty(); });
-}
+    bool insert(const QString& sql) {
+        bool stored = true;
+        try {
+            m_connection.Exec(sql);
+        } catch (const DrvError& error) {
+            ReportDrvExecFailure(error.message());
+            stored = false;
+        }
+        if (++m_inBatch == kImportBatchRows) {
+            m_connection.Exec(QStringLiteral("commit"));
+            m_connection.Exec(QStringLiteral("begin immediate"));
+            m_inBatch = 0;
+        }
+        return stored;
+    }
+    void finish() {
+        m_connection.Exec(QStringLiteral("commit"));
+        m_open = false;
+        m_connection.Close();
+    }
 
-// Why a row cannot become a question (the browser and the practice need its text and a chapter number),
-// or nothing when it can. `values` are in ImportColumnNames() order.
-std::optional<QString> rowProblem(const QStringList& values) {
-    if (values.value(2).trimmed().isEmpty())
-        return QStringLiteral("没有题目（Question 为空）");
-    if (!WholeNumber(values.value(0)))
-        return QStringLiteral("ChapterID“%1”不是整数").arg(values.value(0));
-    return std::nullopt;
-}
+  private:
+    BankConnection m_connection;
+    int m_inBatch = 0;
+    bool m_open = true;
+};
 
 QByteArray readPicture(const QString& path) {
     QFile file(path);
@@ -142,6 +159,24 @@ QString ImportedPicturesMessage(int count, int unchanged) {
     return message;
 }
 
+QString StoppedImportMessage(int imported, int notImported) {
+    return QStringLiteral("已停止：导入 %1 题，未导入 %2 题").arg(imported).arg(notImported);
+}
+
+QString NotImportedNote(int existingLeft, int refused) {
+    QString note;
+    if (existingLeft > 0)
+        note += QStringLiteral("（题库中已有、未导入：%1）").arg(existingLeft);
+    if (refused > 0)
+        note += QStringLiteral("（不能导入：%1 行）").arg(refused);
+    return note;
+}
+
+QString PictureFolderNameOf(const QString& table) {
+    return CheckedQuestionTable(table) == kTableKm1 ? QStringLiteral("Picture_Km1")
+                                                    : QStringLiteral("Picture_Km4");
+}
+
 QString MissingPicturesMessage(const QString& folder, const QStringList& names) {
     return QStringLiteral("图片文件夹“%1”中没有以下 %2 个图片文件（或无法读取），这些题保留原有图片：\r%3")
         .arg(QDir::toNativeSeparators(folder), QString::number(names.size()),
@@ -150,39 +185,47 @@ QString MissingPicturesMessage(const QString& folder, const QStringList& names) 
 
 int ImportSheet(const QString& workbookPathText, const QString& table, const ImportHooks& hooks) {
     clearStop(hooks);
-    const QString path = workbookPathText.trimmed();
-    if (path.isEmpty()) {
+    if (workbookPathText.trimmed().isEmpty()) {
         inform(hooks, EmptyPathMessage());
         return 0;
     }
-    // Everything is read and checked before the first row goes in.
-    const SheetTable sheet = ReadSheet(QDir::fromNativeSeparators(path), CheckedQuestionTable(table));
-    const QList<int> columns = importColumnsOf(sheet, path);
+    const SheetPreview preview = PreviewOf(workbookPathText, table);
+    const ImportChoice choice = choose(hooks, {preview});
+    if (choice == ImportChoice::Cancel)
+        return 0;
+    return StoreSheetRows(preview, choice, hooks);
+}
 
-    // Wholly empty rows (left between blocks of questions, or formatted but never filled) are no questions.
-    const int emptyRows = int(std::count_if(sheet.rows.begin() + 1, sheet.rows.end(), isWhollyEmpty));
+SheetPreview PreviewOf(const QString& workbookPathText, const QString& table) {
+    return PreviewSheet(QDir::fromNativeSeparators(workbookPathText.trimmed()), table,
+                        PictureFolder(workbookPathText, PictureFolderNameOf(table)));
+}
+
+int StoreSheetRows(const SheetPreview& preview, ImportChoice choice, const ImportHooks& hooks) {
+    clearStop(hooks);
+    const std::vector<PreviewRow> rows = RowsToStore(preview, choice);
     ImportCounters counters;
-    counters.total = int(sheet.rows.size()) - 1 - emptyRows;
+    counters.total = int(rows.size());
     showCounters(hooks, counters);
-    beforeFirstStore(hooks);
-    for (size_t r = 1; r < sheet.rows.size(); ++r) {
-        if (isWhollyEmpty(sheet.rows[r]))
-            continue;
-        if (stopRequested(hooks))
-            break;
-        QStringList values;
-        for (int column : columns)
-            values << sheet.rows[r].value(column);
-        if (const std::optional<QString> problem = rowProblem(values)) {
-            inform(hooks, RefusedRowMessage(int(r) + 1, *problem));
-        } else {
-            values[0] = QString::number(*WholeNumber(values[0])); // " 3 " as 3
-            if (DrvExec(SheetRowInsertSql(table, values)))
+    bool stopped = false;
+    if (!rows.empty()) {
+        beforeFirstStore(hooks);
+        BatchedInserts batch;
+        for (const PreviewRow& row : rows) {
+            if ((stopped = stopRequested(hooks)))
+                break;
+            if (batch.insert(SheetRowInsertSql(preview.table, row.values)))
                 ++counters.imported;
+            showCounters(hooks, counters);
         }
-        showCounters(hooks, counters);
+        batch.finish();
     }
-    inform(hooks, ImportedRowsMessage(counters.imported, emptyRows));
+    if (stopped)
+        inform(hooks, StoppedImportMessage(counters.imported, counters.less()));
+    else
+        inform(hooks, ImportedRowsMessage(counters.imported, preview.emptyRows) +
+                          NotImportedNote(int(preview.fresh.size() + preview.existing.size() - rows.size()),
+                                          int(preview.refused.size())));
     return counters.imported;
 }
 
@@ -233,10 +276,19 @@ int ImportPictures(const QString& questionTable, const QString& pictureTable, co
 }
 
 void ImportAll(const QString& workbookPathText, const ImportHooks& hooks) {
-    ImportSheet(workbookPathText, kTableKm1, hooks);
-    ImportPictures(kTableKm1, PictureTableOf(kTableKm1),
-                   PictureFolder(workbookPathText, QStringLiteral("Picture_Km1")), hooks);
-    ImportSheet(workbookPathText, kTableKm4, hooks);
-    ImportPictures(kTableKm4, PictureTableOf(kTableKm4),
-                   PictureFolder(workbookPathText, QStringLiteral("Picture_Km4")), hooks);
+    clearStop(hooks);
+    if (workbookPathText.trimmed().isEmpty()) {
+        inform(hooks, EmptyPathMessage());
+        return;
+    }
+    // Both sheets are read and shown before the first row of either is stored.
+    const std::vector<SheetPreview> previews = {PreviewOf(workbookPathText, kTableKm1),
+                                                PreviewOf(workbookPathText, kTableKm4)};
+    const ImportChoice choice = choose(hooks, previews);
+    if (choice == ImportChoice::Cancel)
+        return;
+    for (const SheetPreview& preview : previews) {
+        StoreSheetRows(preview, choice, hooks);
+        ImportPictures(preview.table, PictureTableOf(preview.table), preview.folder, hooks);
+    }
 }

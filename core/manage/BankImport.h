@@ -2,9 +2,12 @@
 // The window hands in its stop flag and how to show counters and messages; everything else is here.
 #pragma once
 
+#include "core/manage/ImportPreview.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 struct ImportCounters {
     int total = 0;    // rows (or pictures) to import
@@ -23,7 +26,13 @@ struct ImportHooks {
     std::function<void(const QString&)> inform;
     // Called once before the first row or picture of a run is stored (the window backs the bank up).
     std::function<void()> beforeFirstStore;
+    // Shown once per run before anything is stored, with the preview of every sheet the run imports; the
+    // answer says which rows to store. Without it the new rows are stored.
+    std::function<ImportChoice(const std::vector<SheetPreview>& previews)> choose;
 };
+
+// Rows of a sheet stored in one transaction.
+constexpr int kImportBatchRows = 200;
 
 // Where the import looks: the folder of the workbook named in the path box (the home folder while the
 // box is empty), with the picture folders RivadeZara_Picture/Picture_Km1 and Picture_Km4 in it.
@@ -41,16 +50,28 @@ QString ImportedRowsMessage(int count, int emptyRowsSkipped = 0);
 QString RefusedRowMessage(int sheetRow, const QString& problem);
 // The pictures stored, followed by those already in the bank with the same bytes when there were any.
 QString ImportedPicturesMessage(int count, int unchanged = 0);
+// A run stopped with 停止: what was stored stays.
+QString StoppedImportMessage(int imported, int notImported);
+// After the final count: the rows already in the bank that were left out, and the rows that cannot be
+// imported; empty when there are none.
+QString NotImportedNote(int existingLeft, int refused);
+// "Picture_Km1" or "Picture_Km4", the picture folder of a question table.
+QString PictureFolderNameOf(const QString& table);
 // The picture names whose files are missing from the folder (or unreadable), listed at the end of a run.
 QString MissingPicturesMessage(const QString& folder, const QStringList& names);
 
-// Imports the sheet named after the table into that table, one statement per row. Returns the number
-// of rows stored. The workbook, the sheet and its columns are checked before the first row is stored:
-// DrvError with a message that says what is wrong. Wholly empty rows are skipped and counted in the final
-// message (they are not in the total). A row without a question text or whose ChapterID is not a whole
-// number is refused with a message naming its row, as is, through DrvExec, a row the bank rejects; the
-// import goes on with the next row.
+// Imports the sheet named after the table into that table. The sheet is read whole and previewed first
+// (DrvError with a message that says what is wrong when the workbook, the sheet or a column is missing);
+// hooks.choose decides which rows to store, and they are stored kImportBatchRows to a transaction.
+// Returns the number of rows stored.
 int ImportSheet(const QString& workbookPathText, const QString& table, const ImportHooks& hooks);
+// The preview of the sheet of `table` in the workbook named in the path box, its pictures looked up in the
+// picture folder beside the workbook.
+SheetPreview PreviewOf(const QString& workbookPathText, const QString& table);
+// Stores the rows of a preview the choice selects. Wholly empty rows and refused rows are never stored.
+// A row the bank rejects is reported as DrvExec reports a failure, and the import goes on. Ends with the
+// final count, or after 停止 with what was and was not stored.
+int StoreSheetRows(const SheetPreview& preview, ImportChoice choice, const ImportHooks& hooks);
 
 // Keeps one picture row per picture name: adds a row for every name the questions use that has none (and
 // removes the further rows of a name that earlier imports left), then on one connection loads each named
@@ -60,6 +81,7 @@ int ImportSheet(const QString& workbookPathText, const QString& table, const Imp
 int ImportPictures(const QString& questionTable, const QString& pictureTable, const QString& folder,
                    const ImportHooks& hooks);
 
-// "导入全部内容": subject-one questions and pictures, then subject-four questions and pictures, each step
-// with its own final message. An error ends the run (the remaining steps do not run).
+// "导入全部内容": both sheets previewed together and one choice for both; then subject-one questions and
+// pictures, then subject-four questions and pictures, each step with its own final message. An error ends
+// the run (the remaining steps do not run).
 void ImportAll(const QString& workbookPathText, const ImportHooks& hooks);

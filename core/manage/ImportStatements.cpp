@@ -83,6 +83,11 @@ QString ExportRowsSql(const QString& table) {
                     QStringLiteral(" from ") + CheckedQuestionTable(table) + QLatin1Char(' ')});
 }
 
+QString QuestionKeysSql(const QString& table) {
+    return SqlText({QStringLiteral(" select Question,PicName,OptionA,OptionB,OptionC,OptionD "),
+                    QStringLiteral(" from ") + CheckedQuestionTable(table) + QLatin1Char(' ')});
+}
+
 QString DerivedTopicLetters(const QString& picName, const QString& answer) {
     static const QRegularExpression single(QStringLiteral("^[A-D]$"));
     static const QRegularExpression multiple(QStringLiteral("^A?B?C?D?$"));

@@ -22,6 +22,8 @@ QString PictureBlobUpdateSql(const QString& pictureTable, qint64 id);
 
 // Every row of a question table for the export, columns in the order of the export header.
 QString ExportRowsSql(const QString& table);
+// What tells one question of the table from another: Question, PicName, OptionA … OptionD in this order.
+QString QuestionKeysSql(const QString& table);
 // The header row of the export grid.
 QStringList ExportHeader();
 

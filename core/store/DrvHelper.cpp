@@ -451,10 +451,14 @@ int DrvExecChanges(const QString& sql) {
         return connection.ChangedRows();
     } catch (const DrvError& error) {
         DrvForgetConnection();
-        if (execReporter())
-            execReporter()(error.message());
+        ReportDrvExecFailure(error.message());
         return -1;
     }
+}
+
+void ReportDrvExecFailure(const QString& message) {
+    if (execReporter())
+        execReporter()(message);
 }
 
 void SetDrvExecReporter(DrvExecReporter reporter) {

@@ -69,6 +69,8 @@ int DrvExecChanges(const QString& sql);
 // The windows install how a failed DrvExec statement is shown; by default nothing is shown.
 using DrvExecReporter = std::function<void(const QString& message)>;
 void SetDrvExecReporter(DrvExecReporter reporter);
+// Reports a failed statement run outside DrvExec (on a connection of its own) the same way.
+void ReportDrvExecFailure(const QString& message);
 
 // Opens the bank of the current folder on a helper thread, so that deriving the key (tens of milliseconds)
 // overlaps building the windows; the first statement waits for it and keeps the connection. Still one keyed

@@ -1,5 +1,6 @@
 #include "core/manage/BankImport.h"
 #include "core/manage/ImportStatements.h"
+#include "core/store/BankBackup.h"
 #include "core/store/DrvHelper.h"
 #include "core/workbook/WorkbookWriter.h"
 #include "tests/TestBank.h"
@@ -7,8 +8,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(ImportChoice)
 
 namespace {
 
@@ -18,6 +22,10 @@ struct PageRecorder {
     QList<ImportCounters> counters;
     QStringList messages;
     std::function<void()> onEvents;
+    ImportChoice choice = ImportChoice::NewOnly; // what the preview is answered with
+    std::vector<SheetPreview> previewsShown;
+    int previewRuns = 0;
+    int storeStarts = 0;
 
     ImportHooks hooks() {
         ImportHooks h;
@@ -28,6 +36,12 @@ struct PageRecorder {
         };
         h.showCounters = [this](const ImportCounters& c) { counters << c; };
         h.inform = [this](const QString& m) { messages << m; };
+        h.choose = [this](const std::vector<SheetPreview>& previews) {
+            ++previewRuns;
+            previewsShown = previews;
+            return choice;
+        };
+        h.beforeFirstStore = [this] { ++storeStarts; };
         return h;
     }
     QString lastCounters() const {
@@ -37,6 +51,28 @@ struct PageRecorder {
         return QStringLiteral("%1/%2/%3").arg(c.total).arg(c.imported).arg(c.less());
     }
 };
+
+// A folder as the administrator prepares it: the workbook, and the picture folder of subject one holding
+// here.jpg only.
+struct ImportFolder {
+    QTemporaryDir root;
+    QString workbook;
+    explicit ImportFolder(const QString& fixture) {
+        workbook = root.filePath("RivadeZara_Excel." + QFileInfo(fixture).suffix());
+        QFile::copy(FixtureWorkbook(fixture), workbook);
+        QDir(root.path()).mkpath("RivadeZara_Picture/Picture_Km1");
+        QFile here(root.filePath("RivadeZara_Picture/Picture_Km1/here.jpg"));
+        here.open(QIODevice::WriteOnly);
+    }
+};
+
+QStringList rowsOf(const std::vector<PreviewRow>& rows) {
+    QStringList shown;
+    for (const PreviewRow& row : rows)
+        shown << (row.note.isEmpty() ? QString::number(row.sheetRow)
+                                     : QStringLiteral("%1 %2").arg(row.sheetRow).arg(row.note));
+    return shown;
+}
 
 QString errorOf(const std::function<void()>& run) {
     try {
@@ -136,18 +172,18 @@ class TestBankImport : public QObject {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("imported");
         QTest::addColumn<QString>("counters");
+        QTest::addColumn<QStringList>("refusals");
         QTest::addColumn<QStringList>("messages");
-        const QStringList refusals = {"第 4 行：没有题目（Question 为空），这一行没有导入。",
-                                      "第 5 行：ChapterID“一”不是整数，这一行没有导入。",
-                                      "第 6 行：ChapterID“1.5”不是整数，这一行没有导入。"};
+        const QStringList refusals = {"第 4 行：没有题目（Question 为空）", "第 5 行：ChapterID“一”不是整数",
+                                      "第 6 行：ChapterID“1.5”不是整数"};
         for (const QString& extension : QStringList{"xls", "xlsx", "ods"})
             QTest::newRow(qPrintable("rows." + extension))
-                << "rows." + extension << 2 << "5/2/3"
-                << refusals + QStringList{"成功导入记录：2（跳过空行：1）"};
+                << "rows." + extension << 2 << "2/2/0" << refusals
+                << QStringList{"成功导入记录：2（跳过空行：1）（不能导入：3 行）"};
         // FreeXL gives a formula cell of an .xls as empty, so that row has no question.
-        QTest::newRow("formula.xls") << "formula.xls" << 1 << "2/1/1"
-                                     << QStringList{"第 3 行：没有题目（Question 为空），这一行没有导入。",
-                                                    "成功导入记录：1"};
+        QTest::newRow("formula.xls") << "formula.xls" << 1 << "1/1/0"
+                                     << QStringList{"第 3 行：没有题目（Question 为空）"}
+                                     << QStringList{"成功导入记录：1（不能导入：1 行）"};
     }
     void emptyAndIncompleteRows() {
         QFETCH(QString, file);
@@ -158,6 +194,10 @@ class TestBankImport : public QObject {
         QCOMPARE(ImportSheet(FixtureWorkbook(file), "tb_Test_Km1", page.hooks()), imported);
         QTEST(page.lastCounters(), "counters");
         QTEST(page.messages, "messages");
+        QStringList refused;
+        for (const PreviewRow& row : page.previewsShown.at(0).refused)
+            refused << QStringLiteral("第 %1 行：%2").arg(row.sheetRow).arg(row.note);
+        QTEST(refused, "refusals");
         QVERIFY(m_reported.isEmpty());
         QCOMPARE(rowCount("tb_Test_Km1"), before + imported);
         QCOMPARE(BankValue("select count(*) from tb_Test_Km1 where Question = '' or ChapterID = ''"
@@ -184,14 +224,27 @@ class TestBankImport : public QObject {
             QString("离开现场"));
     }
 
-    void importingTwiceStoresTwice() {
+    // A second import of the same sheet finds its rows in the bank: 导入新题 stores nothing again, 全部导入
+    // stores them twice.
+    void importingTwice_data() {
+        QTest::addColumn<ImportChoice>("second");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("new rows only")
+            << ImportChoice::NewOnly << 3 << "成功导入记录：0（题库中已有、未导入：3）";
+        QTest::newRow("all rows") << ImportChoice::All << 6 << "成功导入记录：3";
+    }
+    void importingTwice() {
+        QFETCH(ImportChoice, second);
         FixtureBank bank;
         const int before = rowCount("tb_Test_Km1");
         PageRecorder page;
         ImportSheet(FixtureWorkbook("import.xlsx"), "tb_Test_Km1", page.hooks());
+        page.choice = second;
         ImportSheet(FixtureWorkbook("import.xlsx"), "tb_Test_Km1", page.hooks());
-        QCOMPARE(rowCount("tb_Test_Km1"), before + 6);
-        QCOMPARE(BankValue("select count(*) from tb_Test_Km1 where Analysis = '短的解释'"), QString("2"));
+        QTEST(rowCount("tb_Test_Km1") - before, "added");
+        QTEST(page.messages.last(), "message");
+        QCOMPARE(page.previewsShown.at(0).existing.size(), size_t(3));
     }
 
     // Nothing is stored and no counter moves when the workbook, the sheet or a column is wrong.
@@ -254,7 +307,7 @@ class TestBankImport : public QObject {
         QCOMPARE(ImportSheet(FixtureWorkbook("import.ods"), "tb_Test_Km1", page.hooks()), 1);
         QCOMPARE(rowCount("tb_Test_Km1"), before + 1);
         QCOMPARE(page.lastCounters(), QString("3/1/2"));
-        QCOMPARE(page.messages, QStringList({"成功导入记录：1"}));
+        QCOMPARE(page.messages, QStringList({"已停止：导入 1 题，未导入 2 题"}));
     }
 
     // An exported table (our own writer, sheet renamed) imports again with the same texts.
@@ -271,12 +324,97 @@ class TestBankImport : public QObject {
         QTemporaryDir dir;
         WriteWorkbook(dir.filePath("again.xlsx"), {sheet});
         PageRecorder page;
+        page.choice = ImportChoice::All; // every row is in the bank already
         QCOMPARE(ImportSheet(dir.filePath("again.xlsx"), "tb_Test_Km4", page.hooks()), 7);
         QCOMPARE(BankValue(
                      "select count(*) from (select ChapterID, SpecialID, Question, OptionA, OptionB, OptionC,"
                      " OptionD, Answer, Analysis, PicName from tb_Test_Km4 group by 1,2,3,4,5,6,7,8,9,10"
                      " having count(*) = 2)"),
                  QString("7"));
+    }
+
+    // The sheet is read whole and its rows sorted before anything is stored: the same question text with
+    // the same options (blanks trimmed) or the same picture is in the bank already; a row repeating an
+    // earlier one of the sheet counts so too; rows that cannot be answered are refused with the reason.
+    void previewSortsRows_data() { formats_data(); }
+    void previewSortsRows() {
+        QFETCH(QString, extension);
+        FixtureBank bank;
+        ImportFolder folder("preview." + extension);
+        const SheetPreview preview = PreviewOf(folder.workbook, "tb_Test_Km1");
+        QCOMPARE(rowsOf(preview.fresh), QStringList({"2", "10", "11", "12"}));
+        QCOMPARE(rowsOf(preview.existing), QStringList({"3", "4", "5 与第 2 行相同"}));
+        QCOMPARE(
+            rowsOf(preview.refused),
+            QStringList({"6 答案“E”与选项不符（应为“对”“错”或有内容的选项字母 A～D）",
+                         "7 答案“C”与选项不符（应为“对”“错”或有内容的选项字母 A～D）",
+                         "8 图片名称“pics/a.jpg”含有文件夹，应只写文件名", "9 没有答案（Answer 为空）"}));
+        QCOMPARE(preview.missingPictures, QStringList({"missing.jpg", "one.jpg"}));
+        QCOMPARE(preview.emptyRows, 0);
+        QCOMPARE(PreviewSummary(preview),
+                 QString("新题 4 道，题库中已有 3 道，不能导入 4 行，缺少图片 2 个"));
+        QCOMPARE(preview.fresh.front().values.value(0), QString("1"));
+    }
+
+    // 导入新题 stores the new rows, 全部导入 the existing ones too, 取消 nothing (and takes no backup).
+    void choiceDecidesWhatIsStored_data() {
+        QTest::addColumn<ImportChoice>("choice");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<int>("backups");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("new rows") << ImportChoice::NewOnly << 4 << 1
+                                  << QStringList{
+                                         "成功导入记录：4（题库中已有、未导入：3）（不能导入：4 行）"};
+        QTest::newRow("all rows") << ImportChoice::All << 7 << 1
+                                  << QStringList{"成功导入记录：7（不能导入：4 行）"};
+        QTest::newRow("cancelled") << ImportChoice::Cancel << 0 << 0 << QStringList();
+    }
+    void choiceDecidesWhatIsStored() {
+        QFETCH(ImportChoice, choice);
+        FixtureBank bank;
+        ImportFolder folder("preview.xlsx");
+        const int before = rowCount("tb_Test_Km1");
+        PageRecorder page;
+        page.choice = choice;
+        ImportSheet(folder.workbook, "tb_Test_Km1", page.hooks());
+        QTEST(rowCount("tb_Test_Km1") - before, "added");
+        QTEST(page.storeStarts, "backups");
+        QTEST(page.messages, "messages");
+        QCOMPARE(page.previewRuns, 1);
+        // Sheet order is kept, and no refused row reached the bank.
+        QCOMPARE(
+            BankValue("select count(*) from tb_Test_Km1 where Answer in ('', 'E') or PicName like '%/%'"),
+            QString("0"));
+    }
+
+    // Killed in the middle of its third batch, an import leaves a bank that opens whole, with the rows of
+    // the committed batches, and the copy taken before it to go back to.
+    void killedImportLeavesABankThatOpens() {
+        FixtureBank bank;
+        QTemporaryDir dir;
+        SheetTable sheet{"tb_Test_Km1", {ImportColumnNames()}};
+        for (int i = 1; i <= 1000; ++i)
+            sheet.rows.push_back({"1", "AC", QStringLiteral("批量导入的题 %1").arg(i), "", "甲", "乙", "丙",
+                                  "丁", "A", "解析"});
+        WriteWorkbook(dir.filePath("many.xlsx"), {sheet});
+        const int before = rowCount("tb_Test_Km1");
+        DrvForgetConnection();
+
+        QProcess child;
+        child.start(OSTREL_IMPORT_CHILD, {QDir::currentPath(), dir.filePath("many.xlsx"),
+                                          QString::number(2 * kImportBatchRows + 50)});
+        QVERIFY(child.waitForReadyRead(60000));
+        QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("paused"));
+        child.kill(); // SIGKILL: no chance to commit or clean up
+        QVERIFY(child.waitForFinished(10000));
+
+        QCOMPARE(BankValue("pragma integrity_check"), QString("ok"));
+        QCOMPARE(rowCount("tb_Test_Km1") - before, 2 * kImportBatchRows);
+        const QList<BankBackupInfo> backups = ListBackups();
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(backups[0].countKm1, before);
+        RestoreBackup(backups[0].path);
+        QCOMPARE(rowCount("tb_Test_Km1"), before);
     }
 
     void importRootFollowsTheWorkbook() {
@@ -437,8 +575,10 @@ class TestBankImport : public QObject {
                 page.stopImport = true; // stops subject one's questions before the first row
         };
         ImportAll(root.filePath("RivadeZara_Excel.xlsx"), page.hooks());
-        QCOMPARE(page.messages, QStringList({"成功导入记录：0", "成功导入图片数量:0", "成功导入记录：2",
-                                             "成功导入图片数量:1"}));
+        QCOMPARE(page.messages, QStringList({"已停止：导入 0 题，未导入 3 题", "成功导入图片数量:0",
+                                             "成功导入记录：2", "成功导入图片数量:1"}));
+        QCOMPARE(page.previewRuns, 1); // one preview for both sheets
+        QCOMPARE(page.previewsShown.size(), size_t(2));
         QCOMPARE(BankValue("select length(Pic) from tb_Pic_Km4"), QString::number(FixtureGif().size()));
     }
 

@@ -62,14 +62,14 @@ void TFrmDataGuideModify::LoadArticle() {
         return;
     }
     m_loadedId.reset(); // a load that fails leaves no article to change
-    const ResultTable article = DrvQuery(GuideArticleSql(GuideTable, *id));
+    const std::optional<GuideArticle> article = ReadEditedArticle(GuideTable, *id);
     m_loadedTable = GuideTable;
     m_loadedId = *id;
-    if (article.RowCount() == 0)
+    if (!article)
         return;
-    edTitle->setText(article.FieldValue(QStringLiteral("Title")));
+    edTitle->setText(article->title);
     edTitle->setCursorPosition(0);
-    m_contentLoaded = article.FieldValue(QStringLiteral("Content"));
+    m_contentLoaded = article->content;
     memContent->setPlainText(m_contentLoaded);
     m_contentShown = memContent->toPlainText();
 }

@@ -301,11 +301,10 @@ void TFrmDataManager::btnUpdateTestClick() {
 }
 
 void TFrmDataManager::LoadChapterCaptions(const QString& viewName) {
-    ResultTable rows = DrvQuery(ChapterCaptionsSql(viewName));
+    const QList<TitledCount> captions = ReadChapterCaptions(viewName);
     const QList<QCheckBox*>& boxes = viewName == kChapterViewKm1 ? cbChapterKm1 : cbChapterKm4;
-    for (int i = 0; i < boxes.size() && !rows.Eof(); ++i, rows.Next())
-        boxes[i]->setText(ChapterCaptionText(rows.FieldValue(QStringLiteral("Title")),
-                                             rows.FieldValue(QStringLiteral("Counter"))));
+    for (int i = 0; i < boxes.size() && i < captions.size(); ++i)
+        boxes[i]->setText(ChapterCaptionText(captions[i].title, captions[i].count));
 }
 
 void TFrmDataManager::LoadGuideList() {

@@ -270,9 +270,9 @@ void TFrmDataModify::LoadQuestion() {
         return;
     }
     m_loaded.reset(); // until the bank has answered, the boxes hold no question of this id
-    const ResultTable record = DrvQuery(QuestionLoadSql(EditTable, *id));
+    const std::optional<EditedQuestion> record = ReadEditedQuestion(EditTable, *id);
     m_loaded = LoadedQuestion{EditTable, *id};
-    if (record.RowCount() == 0) {
+    if (!record) {
         setLoadMessage(QStringLiteral("不存在该题：") + idText);
         return;
     }
@@ -280,7 +280,7 @@ void TFrmDataModify::LoadQuestion() {
     if (!m_loadMessage.isEmpty() && lblMsg->text() == m_loadMessage)
         lblMsg->clear();
     m_loadMessage.clear();
-    showRecord(record);
+    showRecord(*record);
     m_stateShown = editedState();
 }
 
@@ -333,24 +333,22 @@ void TFrmDataModify::btnDeleteClick() {
     FillSpecialCounts(rbtnKm1->isChecked() ? 0 : kSubjectFourClass, cbSpecial);
 }
 
-void TFrmDataModify::showRecord(const ResultTable& record) {
-    lblChapterTitle->setText(record.FieldValue(QStringLiteral("Title")));
-    const QString testId = record.FieldValue(QStringLiteral("TestID"));
-    if (edTestID->text() != testId)
-        edTestID->setText(testId); // "07" becomes "7"; the change loads once more
-    m_questionLoaded = record.FieldValue(QStringLiteral("Question"));
+void TFrmDataModify::showRecord(const EditedQuestion& record) {
+    lblChapterTitle->setText(record.chapterTitle);
+    if (edTestID->text() != record.testId)
+        edTestID->setText(record.testId); // "07" becomes "7"; the change loads once more
+    m_questionLoaded = record.question;
     memQuestion->setPlainText(m_questionLoaded);
     m_questionShown = memQuestion->toPlainText();
-    m_analysisLoaded = record.FieldValue(QStringLiteral("Analysis"));
+    m_analysisLoaded = record.analysis;
     memAnalysis->setPlainText(m_analysisLoaded);
     m_analysisShown = memAnalysis->toPlainText();
-    const QString optionColumns[] = {"OptionA", "OptionB", "OptionC", "OptionD"};
     for (int i = 0; i < 4; ++i) {
-        edOption[i]->setText(record.FieldValue(optionColumns[i]));
+        edOption[i]->setText(record.options.value(i));
         edOption[i]->setCursorPosition(0);
     }
-    showAnswer(record.FieldValue(QStringLiteral("Answer")));
-    TickTopics(cbSpecial, record.FieldValue(QStringLiteral("SpecialID")));
+    showAnswer(record.answer);
+    TickTopics(cbSpecial, record.specialId);
     showPicture(record);
 }
 
@@ -365,16 +363,12 @@ void TFrmDataModify::showAnswer(const QString& answer) {
     m_judgement->setExclusive(true);
 }
 
-void TFrmDataModify::showPicture(const ResultTable& record) {
-    const PictureKind kind = PictureKindOf(record.FieldValue(QStringLiteral("PicName")));
-    const QByteArray bytes = kind == PictureKind::None
-                                 ? QByteArray()
-                                 : record.BlobStream(record.FieldIndex(QStringLiteral("Pic")));
-    if (kind == PictureKind::Jpeg) {
+void TFrmDataModify::showPicture(const EditedQuestion& record) {
+    if (record.pictureKind == PictureKind::Jpeg) {
         imgTest->setStretch(true);
-        imgTest->showJpeg(bytes); // a missing or undecodable picture shows nothing
-    } else if (kind == PictureKind::Gif) {
-        imgTest->showGif(bytes);
+        imgTest->showJpeg(record.picture); // a missing or undecodable picture shows nothing
+    } else if (record.pictureKind == PictureKind::Gif) {
+        imgTest->showGif(record.picture);
     } else {
         imgTest->clearPicture();
     }

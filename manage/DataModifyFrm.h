@@ -15,7 +15,7 @@
 
 class PictureBox;
 class QButtonGroup;
-class ResultTable;
+struct EditedQuestion;
 
 class TFrmDataModify : public QWidget {
     Q_OBJECT
@@ -70,9 +70,9 @@ class TFrmDataModify : public QWidget {
     void connectHandlers();
     // Puts `id` into the id box, which loads that question; loads it directly when the box already holds it.
     void showId(const QString& id);
-    void showRecord(const ResultTable& record);
+    void showRecord(const EditedQuestion& record);
     void showAnswer(const QString& answer);
-    void showPicture(const ResultTable& record);
+    void showPicture(const EditedQuestion& record);
     void setLoadMessage(const QString& text);
     QString questionText() const;
     QString analysisText() const;

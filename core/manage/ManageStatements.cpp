@@ -244,3 +244,37 @@ QString NoQuestionChangedMessage(qint64 id) {
 QString NoArticleChangedMessage(qint64 id) {
     return QStringLiteral("没有修改任何文章：不存在该文章：%1").arg(id);
 }
+
+QList<TitledCount> ReadChapterCaptions(const QString& chapterView) {
+    QList<TitledCount> captions;
+    for (ResultTable rows = DrvQuery(ChapterCaptionsSql(chapterView)); !rows.Eof(); rows.Next())
+        captions << TitledCount{rows.FieldValue(QStringLiteral("Title")),
+                                rows.FieldValue(QStringLiteral("Counter"))};
+    return captions;
+}
+
+std::optional<EditedQuestion> ReadEditedQuestion(const QString& table, qint64 id) {
+    const ResultTable row = DrvQuery(QuestionLoadSql(table, id));
+    if (row.RowCount() == 0)
+        return std::nullopt;
+    EditedQuestion question;
+    question.chapterTitle = row.FieldValue(QStringLiteral("Title"));
+    question.testId = row.FieldValue(QStringLiteral("TestID"));
+    question.question = row.FieldValue(QStringLiteral("Question"));
+    question.analysis = row.FieldValue(QStringLiteral("Analysis"));
+    for (const char* column : {"OptionA", "OptionB", "OptionC", "OptionD"})
+        question.options << row.FieldValue(QString::fromLatin1(column));
+    question.answer = row.FieldValue(QStringLiteral("Answer"));
+    question.specialId = row.FieldValue(QStringLiteral("SpecialID"));
+    question.pictureKind = PictureKindOf(row.FieldValue(QStringLiteral("PicName")));
+    if (question.pictureKind != PictureKind::None)
+        question.picture = row.BlobStream(row.FieldIndex(QStringLiteral("Pic")));
+    return question;
+}
+
+std::optional<GuideArticle> ReadEditedArticle(const QString& guideTable, qint64 id) {
+    const ResultTable row = DrvQuery(GuideArticleSql(guideTable, id));
+    if (row.RowCount() == 0)
+        return std::nullopt;
+    return GuideArticle{row.FieldValue(QStringLiteral("Title")), row.FieldValue(QStringLiteral("Content"))};
+}

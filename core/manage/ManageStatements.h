@@ -3,8 +3,14 @@
 // whole numbers; table names only from the fixed lists.
 #pragma once
 
+#include "core/practice/BankCounts.h"
+#include "core/practice/QuestionText.h"
+#include "core/store/GuideArticle.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The standard SQL string literal: single quotes around, inner single quotes doubled.
@@ -28,6 +34,9 @@ QString BrowseChapterSql(const QString& table, const QList<int>& chapters);
 QString BrowseTopicSql(const QString& table, const QList<QChar>& letters);
 // The rows of the chapter view, and the caption "Title(Counter)" of one.
 QString ChapterCaptionsSql(const QString& chapterView);
+// The rows of the chapter view in its order. Throws DrvError for another view or when the bank cannot be
+// read.
+QList<TitledCount> ReadChapterCaptions(const QString& chapterView);
 QString ChapterCaptionText(const QString& title, const QString& counter);
 
 // ---- Question editor ----
@@ -41,6 +50,21 @@ struct QuestionFields {
 };
 
 QString QuestionLoadSql(const QString& table, qint64 id);
+// One question as the editor shows it, with its chapter title and picture.
+struct EditedQuestion {
+    QString testId; // the id as the bank writes it ("07" is 7)
+    QString chapterTitle;
+    QString question;
+    QStringList options; // OptionA … OptionD
+    QString answer;
+    QString analysis;
+    QString specialId;
+    PictureKind pictureKind = PictureKind::None; // what PicName names
+    QByteArray picture;                          // the picture's bytes when PicName names one, else empty
+};
+// Question `id` of `table`; nothing when the bank has no such question. Throws DrvError when the bank cannot
+// be read.
+std::optional<EditedQuestion> ReadEditedQuestion(const QString& table, qint64 id);
 // The texts go in trimmed, as literals.
 QString QuestionSaveSql(const QString& table, const QuestionFields& fields, qint64 id);
 
@@ -71,6 +95,8 @@ QString TextToStore(const QString& shownNow, const QString& shownAtLoad, const Q
 QString GuideTableAt(int index);
 QString GuideListSql(const QString& guideTable);
 QString GuideArticleSql(const QString& guideTable, qint64 id);
+// Article `id` as the guide editor loads it; nothing when the table has no such row.
+std::optional<GuideArticle> ReadEditedArticle(const QString& guideTable, qint64 id);
 QString GuideAddSql(const QString& guideTable, const QString& title, const QString& content);
 QString GuideChangeSql(const QString& guideTable, const QString& title, const QString& content, qint64 id);
 // Deleting one question (its wrong-question marks are columns of its row and go with it) or one article.

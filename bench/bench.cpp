@@ -64,12 +64,16 @@ void withoutRaiseWarnings(QtMsgType type, const QMessageLogContext& context, con
         fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-// The practice display of the main window, and one of its buttons, found by name.
+// A control of a window, found by its name as the tests find it.
+template <typename Control> Control* ControlOf(QWidget* window, const char* name) {
+    return window->findChild<Control*>(QString::fromLatin1(name));
+}
+// The practice display of the main window, and one of its buttons.
 PracticePanel* PracticeDisplay() {
-    return FrmMain->findChild<PracticePanel*>(QStringLiteral("gbQuestion"));
+    return ControlOf<PracticePanel>(FrmMain, "gbQuestion");
 }
 QPushButton* PracticeButton(const char* name) {
-    return PracticeDisplay()->findChild<QPushButton*>(QString::fromLatin1(name));
+    return ControlOf<QPushButton>(PracticeDisplay(), name);
 }
 
 double residentMb() {
@@ -135,7 +139,7 @@ std::pair<Figures, Figures> readStartFigures(int runs) {
     std::vector<double> keyToSamples, floor;
     for (int i = 0; i < runs; ++i) {
         PracticeButton("btnNext")->click();
-        const QString text = PracticeDisplay()->findChild<QLabel*>(QStringLiteral("lblQuestion"))->text();
+        const QString text = ControlOf<QLabel>(PracticeDisplay(), "lblQuestion")->text();
         QElapsedTimer timer;
         timer.start();
         SynthesiseMandarin(SpeechText(text), [](const qint16*, int) { return false; });
@@ -224,20 +228,25 @@ void benchManage(const BenchBank& bank) {
     const Figures searchFloor = Measure(50, [&]() { open.Query(searchSql); });
     open.Close();
     // Each search starts from an empty grid (emptying it is timed too), as a first search does.
+    QTableWidget* grid = ControlOf<QTableWidget>(FrmDataManager, "sg");
+    QPushButton* searchButton = ControlOf<QPushButton>(FrmDataManager, "btnSearch");
     const Figures search = Measure(50, [&]() {
-        SetGridRowCount(FrmDataManager->sg, 1);
-        FrmDataManager->btnSearch->click();
+        SetGridRowCount(grid, 1);
+        searchButton->click();
     });
-    const bool searchFilled = FrmDataManager->lblTotalTest->text() == QString::number(bank.km1Count);
+    const bool searchFilled =
+        ControlOf<QLabel>(FrmDataManager, "lblTotalTest")->text() == QString::number(bank.km1Count);
 
     FrmDataModify->show();
     const int steps = std::min(1000, bank.km1Count - 2);
-    const Figures step = Measure(steps, [&]() { FrmDataModify->btnNext->click(); });
+    QPushButton* editorNext = ControlOf<QPushButton>(FrmDataModify, "btnNext");
+    const Figures step = Measure(steps, [&]() { editorNext->click(); });
     // Measure runs one warm-up step before the timed ones.
-    const bool stepped = FrmDataModify->edTestID->text() == QString::number(steps + 2) &&
-                         !FrmDataModify->memQuestion->toPlainText().isEmpty();
-    const QString editorState =
-        FrmDataModify->edTestID->text() + QStringLiteral(": ") + FrmDataModify->lblMsg->text();
+    const bool stepped =
+        ControlOf<QLineEdit>(FrmDataModify, "edTestID")->text() == QString::number(steps + 2) &&
+        !ControlOf<QPlainTextEdit>(FrmDataModify, "memQuestion")->toPlainText().isEmpty();
+    const QString editorState = ControlOf<QLineEdit>(FrmDataModify, "edTestID")->text() +
+                                QStringLiteral(": ") + ControlOf<QLabel>(FrmDataModify, "lblMsg")->text();
     DestroyAllWindows();
 
     PrintFigure("search_all", search, &searchFloor);
@@ -277,7 +286,7 @@ void benchExam(const BenchBank& bank) {
     // Each run ends when the window has painted question 1 (offscreen, painting happens as events run).
     const auto composeOnce = [&]() {
         FrmMock1->ExamSubject = kExamSubjectOne;
-        FrmMock1->findChild<QPushButton*>(QStringLiteral("btnStart"))->click();
+        ControlOf<QPushButton>(FrmMock1, "btnStart")->click();
         QCoreApplication::processEvents();
     };
     QElapsedTimer firstTimer;
@@ -289,7 +298,7 @@ void benchExam(const BenchBank& bank) {
 
     // 下一题 of the exam window, to the question fully shown.
     const Figures nextFloor = questionFloor(bank, 1000);
-    QPushButton* examNext = FrmMock2->findChild<QPushButton*>(QStringLiteral("btnNext"));
+    QPushButton* examNext = ControlOf<QPushButton>(FrmMock2, "btnNext");
     const Figures next = Measure(1000, [&]() { examNext->click(); });
     DestroyAllWindows();
 
@@ -380,7 +389,7 @@ void benchLearning() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* s = qobject_cast<TFrmQuestionSearch*>(w))
             search = s;
-    QLineEdit* searchBox = search->findChild<QLineEdit*>(QStringLiteral("edtSearch"));
+    QLineEdit* searchBox = ControlOf<QLineEdit>(search, "edtSearch");
     int turn = 0;
     const Figures find = Measure(
         50, [&]() { searchBox->setText(++turn % 2 ? QStringLiteral("警告") : QStringLiteral("车道")); });
@@ -467,30 +476,33 @@ void benchImport() {
     CreateAllWindows();
     ShowMainWindow();
     FrmDataManager->show();
-    FrmDataManager->edExcel->setText(workbook);
+    ControlOf<QLineEdit>(FrmDataManager, "edExcel")->setText(workbook);
     QElapsedTimer timer;
     timer.start();
-    FrmDataManager->btnImport1->click();
+    ControlOf<QPushButton>(FrmDataManager, "btnImport1")->click();
     const double importMs = double(timer.nsecsElapsed()) / 1e6;
-    const bool imported = FrmDataManager->lblSuccess->text() == QString::number(rows);
+    const bool imported = ControlOf<QLabel>(FrmDataManager, "lblSuccess")->text() == QString::number(rows);
 
     // Extraction of a pasted page of 1,000 questions in the upgrade window.
     FrmDataUpdate->show();
-    FrmDataUpdate->memHtml->setPlainText(questionListPage(1000));
+    ControlOf<QPlainTextEdit>(FrmDataUpdate, "memHtml")->setPlainText(questionListPage(1000));
     timer.restart();
-    FrmDataUpdate->btnAnalysis->click();
+    ControlOf<QPushButton>(FrmDataUpdate, "btnAnalysis")->click();
     const double extractMs = double(timer.nsecsElapsed()) / 1e6;
-    const bool extracted = FrmDataUpdate->btnMsg->text() == QStringLiteral("1000") &&
-                           FrmDataUpdate->Cells.Cell(6, 1000) == QStringLiteral("200米");
+    const bool extracted =
+        ControlOf<QPushButton>(FrmDataUpdate, "btnMsg")->text() == QStringLiteral("1000") &&
+        FrmDataUpdate->Cells.Cell(6, 1000) == QStringLiteral("200米");
 
     // The same for a page of 20,000 questions, a whole bank pasted at once: each run extracts anew over
     // the grid the last one filled.
-    FrmDataUpdate->memHtml->setPlainText(questionListPage(20000));
-    const Figures extractLarge = Measure(5, [] { FrmDataUpdate->btnAnalysis->click(); });
-    const bool extractedLarge = FrmDataUpdate->btnMsg->text() == QStringLiteral("20000") &&
-                                FrmDataUpdate->Cells.Cell(6, 20000) == QStringLiteral("200米") &&
-                                FrmDataUpdate->Cells.Cell(7, 20000) == QStringLiteral("C") &&
-                                FrmDataUpdate->Cells.Cell(7, 19999) == QStringLiteral("对");
+    ControlOf<QPlainTextEdit>(FrmDataUpdate, "memHtml")->setPlainText(questionListPage(20000));
+    QPushButton* analyse = ControlOf<QPushButton>(FrmDataUpdate, "btnAnalysis");
+    const Figures extractLarge = Measure(5, [&] { analyse->click(); });
+    const bool extractedLarge =
+        ControlOf<QPushButton>(FrmDataUpdate, "btnMsg")->text() == QStringLiteral("20000") &&
+        FrmDataUpdate->Cells.Cell(6, 20000) == QStringLiteral("200米") &&
+        FrmDataUpdate->Cells.Cell(7, 20000) == QStringLiteral("C") &&
+        FrmDataUpdate->Cells.Cell(7, 19999) == QStringLiteral("对");
     DestroyAllWindows();
 
     // 500 pictures of 30 KB from the folder beside the workbook, in a bank of their own.
@@ -512,11 +524,12 @@ void benchImport() {
     CreateAllWindows();
     ShowMainWindow();
     FrmDataManager->show();
-    FrmDataManager->edExcel->setText(workbook);
+    ControlOf<QLineEdit>(FrmDataManager, "edExcel")->setText(workbook);
     timer.restart();
-    FrmDataManager->btnImportPic4->click();
+    ControlOf<QPushButton>(FrmDataManager, "btnImportPic4")->click();
     const double picturesMs = double(timer.nsecsElapsed()) / 1e6;
-    const bool picturesStored = FrmDataManager->lblSuccess->text() == QString::number(pictures);
+    const bool picturesStored =
+        ControlOf<QLabel>(FrmDataManager, "lblSuccess")->text() == QString::number(pictures);
     DestroyAllWindows();
     DrvForgetConnection();
     QDir::setCurrent(previous);

@@ -25,6 +25,11 @@ class TFrmDataGuideModify : public QWidget {
     // The id text of the article loaded last; empty until the first load.
     QString GuideId;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // The controls; tests find them by their objectName.
     QLineEdit* edTitle;
     QPlainTextEdit* memContent;
     QLabel* lblMsg;
@@ -33,10 +38,6 @@ class TFrmDataGuideModify : public QWidget {
     QPushButton* btnDelete;
     QPushButton* btnClose;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
     QString contentToStore() const;
     // The first change after the window is shown is preceded by a copy of the bank.
     bool m_backedUp = false;

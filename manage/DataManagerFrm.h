@@ -41,6 +41,30 @@ class TFrmDataManager : public QWidget {
     // The question table the subject buttons select.
     QString SelectedTable() const;
 
+    // 导入数据
+    bool StopImport = false;
+    void btnViewClick();
+    void btnImport1Click();
+    void btnImport4Click();
+    void btnImportPic1Click();
+    void btnImportPic4Click();
+    void btnImportAllClick();
+    void btnStopClick();
+
+    // 导出EXCEL
+    void btnExportKm1Click();
+    void btnExportKm4Click();
+
+    // 备份与恢复
+    void LoadBackupList();
+    void btnRestoreBackupClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // The controls; tests find them by their objectName.
     QPushButton* btnUpdateTest;
     QTabWidget* PageControl1;
     QWidget* TabSheet1; // 试题管理
@@ -48,7 +72,6 @@ class TFrmDataManager : public QWidget {
     QWidget* TabSheet3; // 导出EXCEL
     QWidget* TabSheet4; // 指导信息管理
     QWidget* TabSheet5; // 备份与恢复
-
     QRadioButton* rbtnKm1;
     QRadioButton* rbtnKm4;
     QLabel* lblTotalTest;
@@ -62,8 +85,6 @@ class TFrmDataManager : public QWidget {
     QList<QCheckBox*> cbSpecial; // cbSpecialA … cbSpecialR in letter order
     QPushButton* btnShowModifyFrm;
     QTableWidget* sg;
-
-    // 导入数据
     QLabel* lblInstructions;
     QLabel* lblTotal;
     QLabel* lblSuccess;
@@ -76,38 +97,16 @@ class TFrmDataManager : public QWidget {
     QPushButton* btnImportPic4;
     QPushButton* btnImportAll;
     QPushButton* btnStop;
-    bool StopImport = false;
-    void btnViewClick();
-    void btnImport1Click();
-    void btnImport4Click();
-    void btnImportPic1Click();
-    void btnImportPic4Click();
-    void btnImportAllClick();
-    void btnStopClick();
-
-    // 导出EXCEL
     QPushButton* btnExportKm1;
     QPushButton* btnExportKm4;
     QTableWidget* sgExport;
-    void btnExportKm1Click();
-    void btnExportKm4Click();
-
-    // 备份与恢复
     QLabel* lblBackupFolder;
     QPushButton* btnRestoreBackup;
     QTableWidget* sgBackup;
-    void LoadBackupList();
-    void btnRestoreBackupClick();
-
     QComboBox* cbGuide;
     QTableWidget* sgGuide;
     QPushButton* btnOpenDataGuideModify;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
     void FormCreate();
     QWidget* makeQuestionPage();
     QWidget* makeGuidePage();
@@ -116,7 +115,6 @@ class TFrmDataManager : public QWidget {
     QWidget* makeExportPage();
     QWidget* makeBackupPage(); // DataManagerBackupPage.cpp
     ImportHooks importHooks();
-    // Runs one import with the import buttons disabled, so that a click cannot start a second one inside it.
     // The bank is backed up before the run stores anything (`what` names the copy); a run that was stopped
     // or failed after changing the bank ends by offering to restore that copy.
     void runImport(const QString& what, const std::function<void()>& import);

@@ -36,6 +36,12 @@ class TFrmDataModify : public QWidget {
 
     QString EditTable;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // The controls; tests find them by their objectName.
     QRadioButton* rbtnKm1;
     QRadioButton* rbtnKm4;
     QLineEdit* edTestID;
@@ -57,11 +63,6 @@ class TFrmDataModify : public QWidget {
     QPushButton* btnNext;
     QLabel* lblMsg;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
     QLayout* makeSubjectRow();
     QGroupBox* makeOptionGroup();
     QGroupBox* makeTopicGroup();
@@ -81,7 +82,6 @@ class TFrmDataModify : public QWidget {
     // The stored texts of the memos and what the memos showed right after loading them.
     QString m_questionLoaded, m_questionShown, m_analysisLoaded, m_analysisShown;
     QString m_loadMessage; // the last message the loading put into lblMsg
-    // The question the boxes hold: the table and id of the last load that reached the bank. A load that
     // failed empties it, so that 修改 never writes one question's texts over another.
     struct LoadedQuestion {
         QString table;
@@ -91,7 +91,6 @@ class TFrmDataModify : public QWidget {
     // The first change after the window is shown is preceded by a copy of the bank.
     bool m_backedUp = false;
     void backUpBeforeFirstChange();
-    // The question as the boxes hold it, and as they held it right after loading or saving: they differ
     // while there are unsaved edits.
     QString editedState() const;
     QString m_stateShown;

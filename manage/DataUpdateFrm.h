@@ -40,6 +40,11 @@ class TFrmDataUpdate : public QWidget {
     int SelectedRow() const;
     void SelectRow(int row);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // The controls; tests find them by their objectName.
     QTabWidget* PageControl1;
     QWidget* TabSheet1; // 科目一
     QWidget* TabSheet2; // 科目四
@@ -62,10 +67,6 @@ class TFrmDataUpdate : public QWidget {
     QAction* menuFirstLine;
     QAction* menuLastLine;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
     QWidget* makeSubjectPage(const char* name, const char* suffix, const QStringList& chapters,
                              QComboBox*& chapterBox, QLineEdit*& beginBox, QLineEdit*& endBox,
                              QPushButton*& saveButton, const QString& saveCaption);

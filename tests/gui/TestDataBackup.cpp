@@ -47,43 +47,47 @@ class TestDataBackup : public QObject {
     void pageListsTheCopiesAndRestoresOne() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        QCOMPARE(manager()->PageControl1->tabText(manager()->PageControl1->indexOf(manager()->TabSheet5)),
+        QCOMPARE(Find<QTabWidget>(manager(), "PageControl1")
+                     ->tabText(Find<QTabWidget>(manager(), "PageControl1")
+                                   ->indexOf(Find<QWidget>(manager(), "TabSheet5"))),
                  QString("备份与恢复"));
-        QCOMPARE(GridRowCount(manager()->sgBackup), 1); // no copies yet
-        manager()->edExcel->setText(FixtureWorkbook("import.xls"));
-        Click(manager()->btnImport1);
+        QCOMPARE(GridRowCount(Find<QTableWidget>(manager(), "sgBackup")), 1); // no copies yet
+        Find<QLineEdit>(manager(), "edExcel")->setText(FixtureWorkbook("import.xls"));
+        Click(Find<QPushButton>(manager(), "btnImport1"));
         QCOMPARE(questions(), 15);
-        QCOMPARE(GridRowCount(manager()->sgBackup), 2);
-        QCOMPARE(GridRow(manager()->sgBackup, 1).mid(1), QStringList({"导入科目一", "12", "7"}));
+        QCOMPARE(GridRowCount(Find<QTableWidget>(manager(), "sgBackup")), 2);
+        QCOMPARE(GridRow(Find<QTableWidget>(manager(), "sgBackup"), 1).mid(1),
+                 QStringList({"导入科目一", "12", "7"}));
 
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet5);
-        manager()->sgBackup->selectRow(0);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet5"));
+        Find<QTableWidget>(manager(), "sgBackup")->selectRow(0);
         Dialogs::Shown().clear();
         Dialogs::SetNextAnswer(false);
-        Click(manager()->btnRestoreBackup);
+        Click(Find<QPushButton>(manager(), "btnRestoreBackup"));
         QCOMPARE(Dialogs::Shown().size(), 1);
         QVERIFY2(Dialogs::Shown()[0].startsWith("confirm: 把题库恢复成 " +
-                                                GridCell(manager()->sgBackup, 0, 1) +
+                                                GridCell(Find<QTableWidget>(manager(), "sgBackup"), 0, 1) +
                                                 "（导入科目一之前）的备份？"),
                  qPrintable(Dialogs::Shown()[0]));
         QCOMPARE(questions(), 15); // declined: nothing changes
 
         Dialogs::SetNextAnswer(true);
-        Click(manager()->btnRestoreBackup);
+        Click(Find<QPushButton>(manager(), "btnRestoreBackup"));
         QCOMPARE(questions(), 12);
         QCOMPARE(Dialogs::Shown().last(), QString("info: 题库已恢复。"));
-        QCOMPARE(GridColumn(manager()->sgBackup, 1), QStringList({"恢复备份前", "导入科目一"}));
-        QCOMPARE(GridRow(manager()->sgBackup, 1).mid(2), QStringList({"15", "7"}));
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sgBackup"), 1),
+                 QStringList({"恢复备份前", "导入科目一"}));
+        QCOMPARE(GridRow(Find<QTableWidget>(manager(), "sgBackup"), 1).mid(2), QStringList({"15", "7"}));
         // The chapter counts are those of the restored bank.
-        QVERIFY2(manager()->cbChapterKm1[0]->text().endsWith("(2)"),
-                 qPrintable(manager()->cbChapterKm1[0]->text()));
+        QVERIFY2(Find<QCheckBox>(manager(), "cbChapterKm1_1")->text().endsWith("(2)"),
+                 qPrintable(Find<QCheckBox>(manager(), "cbChapterKm1_1")->text()));
     }
 
     void restoreWithoutASelectionSaysSo() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet5);
-        Click(manager()->btnRestoreBackup);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet5"));
+        Click(Find<QPushButton>(manager(), "btnRestoreBackup"));
         QCOMPARE(Dialogs::Shown(), QStringList({"info: 请先在列表中选择一份备份。"}));
     }
 
@@ -97,9 +101,9 @@ class TestDataBackup : public QObject {
         auto session = OpenDataManager();
         QVERIFY(session);
         QTemporaryDir root;
-        manager()->edExcel->setText(workbookWithoutSubjectFour(root));
+        Find<QLineEdit>(manager(), "edExcel")->setText(workbookWithoutSubjectFour(root));
         Dialogs::SetNextAnswer(undo);
-        Click(manager()->btnImportAll);
+        Click(Find<QPushButton>(manager(), "btnImportAll"));
         const QStringList confirms = Dialogs::Shown().filter(QRegularExpression("^confirm: "));
         QCOMPARE(confirms.size(), 1);
         QVERIFY2(confirms[0].startsWith("confirm: 导入失败："), qPrintable(confirms[0]));
@@ -121,14 +125,14 @@ class TestDataBackup : public QObject {
         sheet.rows.push_back({"1", "AE", "", "", "", "", "", "", "对", ""}); // refused: told mid-run
         sheet.rows.push_back({"1", "AE", "第三题", "", "", "", "", "", "对", ""});
         WriteWorkbook(path, {sheet});
-        manager()->edExcel->setText(path);
+        Find<QLineEdit>(manager(), "edExcel")->setText(path);
         // On reading that row 3 was refused, the administrator clicks 停止.
         Dialogs::SetOnInformation([](const QString& text) {
             if (text.startsWith("第 3 行"))
-                Click(manager()->btnStop);
+                Click(Find<QPushButton>(manager(), "btnStop"));
         });
         Dialogs::SetNextAnswer(true);
-        Click(manager()->btnImport1);
+        Click(Find<QPushButton>(manager(), "btnImport1"));
         Dialogs::SetOnInformation({});
         QCOMPARE(Dialogs::Shown().mid(Dialogs::Shown().size() - 2),
                  QStringList({"confirm: 导入已停止。\r\r撤销本次导入？（题库恢复成导入前的备份）",
@@ -141,8 +145,8 @@ class TestDataBackup : public QObject {
     void refusedWorkbookTakesNoCopy() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->edExcel->setText(FixtureWorkbook("missing-column.ods"));
-        Click(manager()->btnImport1);
+        Find<QLineEdit>(manager(), "edExcel")->setText(FixtureWorkbook("missing-column.ods"));
+        Click(Find<QPushButton>(manager(), "btnImport1"));
         QCOMPARE(Dialogs::Shown().size(), 1);
         QVERIFY(Dialogs::Shown()[0].startsWith("error: "));
         QVERIFY(ListBackups().isEmpty());
@@ -151,22 +155,22 @@ class TestDataBackup : public QObject {
     void editorsCopyTheBankBeforeTheirFirstChange() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet1);
-        Click(manager()->btnShowModifyFrm);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet1"));
+        Click(Find<QPushButton>(manager(), "btnShowModifyFrm"));
         QVERIFY(FrmDataModify->isVisible());
-        Click(FrmDataModify->btnModify);
-        Click(FrmDataModify->btnModify);
+        Click(Find<QPushButton>(FrmDataModify, "btnModify"));
+        Click(Find<QPushButton>(FrmDataModify, "btnModify"));
         QCOMPARE(backupWhats(), QStringList({"修改试题"}));
         FrmDataModify->close();
-        Click(manager()->btnShowModifyFrm);
-        Click(FrmDataModify->btnModify);
+        Click(Find<QPushButton>(manager(), "btnShowModifyFrm"));
+        Click(Find<QPushButton>(FrmDataModify, "btnModify"));
         QCOMPARE(backupWhats(), QStringList({"修改试题", "修改试题"}));
 
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet4);
-        Click(manager()->btnOpenDataGuideModify);
-        FrmDataGuideModify->edTitle->setText("新文章");
-        Click(FrmDataGuideModify->btnAdd);
-        Click(FrmDataGuideModify->btnAdd);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet4"));
+        Click(Find<QPushButton>(manager(), "btnOpenDataGuideModify"));
+        Find<QLineEdit>(FrmDataGuideModify, "edTitle")->setText("新文章");
+        Click(Find<QPushButton>(FrmDataGuideModify, "btnAdd"));
+        Click(Find<QPushButton>(FrmDataGuideModify, "btnAdd"));
         QCOMPARE(backupWhats(), QStringList({"修改指导信息", "修改试题", "修改试题"}));
     }
 };

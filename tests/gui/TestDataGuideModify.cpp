@@ -11,7 +11,7 @@ TFrmDataManager* manager() {
     return FrmDataManager;
 }
 QString msg() {
-    return editor()->lblMsg->text();
+    return Find<QLabel>(editor(), "lblMsg")->text();
 }
 QString stored(const QString& table, const QString& column, int id) {
     return BankValue(QStringLiteral("select %1 from %2 where id = %3").arg(column, table).arg(id));
@@ -22,8 +22,8 @@ QString count(const QString& table) {
 
 // Chooses the guide list item as a user would, with the keyboard.
 void chooseGuide(int index) {
-    manager()->PageControl1->setCurrentWidget(manager()->TabSheet4);
-    QComboBox* guides = manager()->cbGuide;
+    Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet4"));
+    QComboBox* guides = Find<QComboBox>(manager(), "cbGuide");
     guides->setFocus();
     while (guides->currentIndex() < index)
         QTest::keyClick(guides, Qt::Key_Down);
@@ -33,7 +33,7 @@ void chooseGuide(int index) {
 
 // Double-clicks data row `row` (from 1) of the article list.
 void doubleClickArticle(int row) {
-    QTableWidget* list = manager()->sgGuide;
+    QTableWidget* list = Find<QTableWidget>(manager(), "sgGuide");
     const QPoint at = list->visualRect(list->model()->index(row - 1, 1)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -49,28 +49,29 @@ class TestDataGuideModify : public QObject {
         auto session = OpenDataManager();
         QVERIFY(session);
         chooseGuide(3);
-        Click(manager()->btnOpenDataGuideModify);
+        Click(Find<QPushButton>(manager(), "btnOpenDataGuideModify"));
         QVERIFY(editor()->isVisible());
         QCOMPARE(editor()->windowTitle(), QString("修改引导信息"));
         QCOMPARE(editor()->size(), QSize(624, 499));
         QCOMPARE(editor()->GuideTable, QString("tb_Guide_Km3"));
         QCOMPARE(editor()->GuideId, QString());
         QCOMPARE(msg(), QString("lblMsg"));
-        QCOMPARE(editor()->edTitle->font().pixelSize(), 16);
+        QCOMPARE(Find<QLineEdit>(editor(), "edTitle")->font().pixelSize(), 16);
         for (int i = 0; i < 2; ++i) {
-            editor()->edTitle->setFocus();
-            TypeText(editor()->edTitle, "it's 新");
-            editor()->memContent->setPlainText("第一行\n第二行");
-            Click(editor()->btnAdd);
+            Find<QLineEdit>(editor(), "edTitle")->setFocus();
+            TypeText(Find<QLineEdit>(editor(), "edTitle"), "it's 新");
+            Find<QPlainTextEdit>(editor(), "memContent")->setPlainText("第一行\n第二行");
+            Click(Find<QPushButton>(editor(), "btnAdd"));
             QCOMPARE(msg(), QString("增加成功！"));
-            QVERIFY(editor()->edTitle->text().isEmpty());
-            QVERIFY(editor()->memContent->toPlainText().isEmpty());
+            QVERIFY(Find<QLineEdit>(editor(), "edTitle")->text().isEmpty());
+            QVERIFY(Find<QPlainTextEdit>(editor(), "memContent")->toPlainText().isEmpty());
             QVERIFY(editor()->isVisible());
         }
         QCOMPARE(count("tb_Guide_Km3"), QString("5"));
         QCOMPARE(stored("tb_Guide_Km3", "Title", 5), QString("it's 新"));
         QCOMPARE(stored("tb_Guide_Km3", "Content", 4), QString("第一行\n第二行"));
-        QCOMPARE(GridColumn(manager()->sgGuide, 1).mid(3), QStringList({"it's 新", "it's 新"}));
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sgGuide"), 1).mid(3),
+                 QStringList({"it's 新", "it's 新"}));
         QVERIFY(Dialogs::Shown().isEmpty());
     }
 
@@ -81,19 +82,19 @@ class TestDataGuideModify : public QObject {
         doubleClickArticle(2);
         QVERIFY(editor()->isVisible());
         QCOMPARE(editor()->GuideId, QString("2"));
-        QCOMPARE(editor()->edTitle->text(), QString("扣分标准"));
-        QCOMPARE(editor()->memContent->toPlainText(), QString("第一段\n第二段\n"));
-        editor()->edTitle->setFocus();
-        editor()->edTitle->selectAll();
-        TypeText(editor()->edTitle, "扣分标准（新）");
-        editor()->memContent->moveCursor(QTextCursor::End);
-        editor()->memContent->setFocus();
-        TypeText(editor()->memContent, "第三段");
-        Click(editor()->btnModify);
+        QCOMPARE(Find<QLineEdit>(editor(), "edTitle")->text(), QString("扣分标准"));
+        QCOMPARE(Find<QPlainTextEdit>(editor(), "memContent")->toPlainText(), QString("第一段\n第二段\n"));
+        Find<QLineEdit>(editor(), "edTitle")->setFocus();
+        Find<QLineEdit>(editor(), "edTitle")->selectAll();
+        TypeText(Find<QLineEdit>(editor(), "edTitle"), "扣分标准（新）");
+        Find<QPlainTextEdit>(editor(), "memContent")->moveCursor(QTextCursor::End);
+        Find<QPlainTextEdit>(editor(), "memContent")->setFocus();
+        TypeText(Find<QPlainTextEdit>(editor(), "memContent"), "第三段");
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QVERIFY(!editor()->isVisible());
         QCOMPARE(stored("tb_Guide_Km3", "Title", 2), QString("扣分标准（新）"));
         QCOMPARE(stored("tb_Guide_Km3", "Content", 2), QString("第一段\r\n第二段\r\n第三段"));
-        QCOMPARE(GridColumn(manager()->sgGuide, 1).value(1), QString("扣分标准（新）"));
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sgGuide"), 1).value(1), QString("扣分标准（新）"));
         ShowGuideArticle(FrmShowGuide, "2", "tb_Guide_Km3");
         QCOMPARE(Find<QLabel>(FrmShowGuide, "lblTitle")->text(), QString("扣分标准（新）"));
         QCOMPARE(Find<QPlainTextEdit>(FrmShowGuide, "memContent")->toPlainText(),
@@ -115,7 +116,7 @@ class TestDataGuideModify : public QObject {
         chooseGuide(3);
         for (int round = 0; round < 2; ++round) {
             doubleClickArticle(row);
-            Click(editor()->btnModify);
+            Click(Find<QPushButton>(editor(), "btnModify"));
             QVERIFY(!editor()->isVisible());
             QCOMPARE(stored("tb_Guide_Km3", "Content", row), content);
         }
@@ -128,22 +129,22 @@ class TestDataGuideModify : public QObject {
         QVERIFY(session);
         chooseGuide(3);
         doubleClickArticle(3);
-        Click(editor()->btnClose);
+        Click(Find<QPushButton>(editor(), "btnClose"));
         QVERIFY(!editor()->isVisible());
         chooseGuide(6);
-        Click(manager()->btnOpenDataGuideModify);
+        Click(Find<QPushButton>(manager(), "btnOpenDataGuideModify"));
         QCOMPARE(editor()->GuideTable, QString("tb_Guide_Law"));
         QCOMPARE(editor()->GuideId, QString("3"));
         const QString lawTitle = stored("tb_Guide_Law", "Title", 3);
         const QString lawContent = stored("tb_Guide_Law", "Content", 3);
-        Click(editor()->btnModify);
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(msg(), QString("修改失败！请先在列表中双击要修改的文章。"));
         QVERIFY(editor()->isVisible());
         QCOMPARE(stored("tb_Guide_Law", "Title", 3), lawTitle);
         QCOMPARE(stored("tb_Guide_Law", "Content", 3), lawContent);
         // 增加 keeps adding to the chosen table.
-        editor()->edTitle->setText("新文章");
-        Click(editor()->btnAdd);
+        Find<QLineEdit>(editor(), "edTitle")->setText("新文章");
+        Click(Find<QPushButton>(editor(), "btnAdd"));
         QCOMPARE(BankValue("select count(*) from tb_Guide_Law where Title = '新文章'"), QString("1"));
         QCOMPARE(BankValue("select count(*) from tb_Guide_Km3 where Title = '新文章'"), QString("0"));
     }
@@ -160,7 +161,7 @@ class TestDataGuideModify : public QObject {
         QVERIFY(!Dialogs::Shown().isEmpty());
         QVERIFY(QFile::rename(bank + ".away", bank));
         const QString before = stored("tb_Guide_Km3", "Title", 2);
-        Click(editor()->btnModify);
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(msg(), QString("修改失败！请先在列表中双击要修改的文章。"));
         QCOMPARE(stored("tb_Guide_Km3", "Title", 2), before);
         QCOMPARE(stored("tb_Guide_Km3", "Title", 1), QString("科目三考试内容"));
@@ -174,8 +175,8 @@ class TestDataGuideModify : public QObject {
         QVERIFY(DrvExec("delete from tb_Guide_Km3 where id = 2"));
         editor()->GuideId = "2";
         editor()->LoadArticle();
-        QCOMPARE(editor()->edTitle->text(), QString("科目三考试内容"));
-        Click(editor()->btnModify);
+        QCOMPARE(Find<QLineEdit>(editor(), "edTitle")->text(), QString("科目三考试内容"));
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(msg(), QString("修改失败！没有修改任何文章：不存在该文章：2"));
         QVERIFY(editor()->isVisible());
         QCOMPARE(count("tb_Guide_Km3"), QString("2"));
@@ -199,15 +200,15 @@ class TestDataGuideModify : public QObject {
         auto session = OpenDataManager();
         QVERIFY(session);
         chooseGuide(3);
-        Click(manager()->btnOpenDataGuideModify);
+        Click(Find<QPushButton>(manager(), "btnOpenDataGuideModify"));
         editor()->GuideId = id;
-        editor()->edTitle->setText("标题");
-        Click(editor()->btnModify);
+        Find<QLineEdit>(editor(), "edTitle")->setText("标题");
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(msg(), "修改失败！" + message);
         QVERIFY(editor()->isVisible());
         editor()->LoadArticle();
         QCOMPARE(msg(), message);
-        QCOMPARE(editor()->edTitle->text(), QString("标题"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTitle")->text(), QString("标题"));
         QCOMPARE(BankValue("select count(*) from tb_Guide_Km3 where Title = '标题'"), QString("0"));
         QVERIFY(Dialogs::Shown().isEmpty());
     }
@@ -232,10 +233,10 @@ class TestDataGuideModify : public QObject {
             "create trigger ti before insert on tb_Guide_Km3 begin select raise(abort, 'no insert'); end"));
         QVERIFY(DrvExec(
             "create trigger tu before update on tb_Guide_Km3 begin select raise(abort, 'no update'); end"));
-        Click(editor()->btnAdd);
+        Click(Find<QPushButton>(editor(), "btnAdd"));
         QCOMPARE(msg(), QString("增加失败！"));
-        QCOMPARE(editor()->edTitle->text(), QString("科目三考试内容")); // boxes kept
-        Click(editor()->btnModify);
+        QCOMPARE(Find<QLineEdit>(editor(), "edTitle")->text(), QString("科目三考试内容")); // boxes kept
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(msg(), QString("修改失败！"));
         QVERIFY(editor()->isVisible());
         QCOMPARE(Dialogs::Shown().size(), 2);
@@ -247,14 +248,14 @@ class TestDataGuideModify : public QObject {
         auto session = OpenDataManager();
         QVERIFY(session);
         chooseGuide(3);
-        Click(manager()->btnOpenDataGuideModify);
+        Click(Find<QPushButton>(manager(), "btnOpenDataGuideModify"));
         for (QWidget* control : editor()->findChildren<QWidget*>())
             if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control))
                 QVERIFY2(TextFits(control), qPrintable(control->objectName()));
         // the content grows with the window
-        const int before = editor()->memContent->height();
+        const int before = Find<QPlainTextEdit>(editor(), "memContent")->height();
         editor()->resize(624, 600);
-        QCOMPARE(editor()->memContent->height(), before + 101);
+        QCOMPARE(Find<QPlainTextEdit>(editor(), "memContent")->height(), before + 101);
     }
 
     void deleteTheShownArticle_data() {
@@ -268,16 +269,16 @@ class TestDataGuideModify : public QObject {
         QVERIFY(session);
         chooseGuide(3);
         doubleClickArticle(2);
-        QCOMPARE(editor()->edTitle->text(), QString("扣分标准"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTitle")->text(), QString("扣分标准"));
         Dialogs::SetNextAnswer(yes);
-        Click(editor()->btnDelete);
+        Click(Find<QPushButton>(editor(), "btnDelete"));
         QCOMPARE(Dialogs::Shown(), QStringList({"confirm: 删除文章“扣分标准”？"}));
         QCOMPARE(count("tb_Guide_Km3"), yes ? QString("2") : QString("3"));
-        QCOMPARE(GridColumn(manager()->sgGuide, 1).contains("扣分标准"), !yes);
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sgGuide"), 1).contains("扣分标准"), !yes);
         if (!yes)
             return;
         QCOMPARE(msg(), QString("删除成功！"));
-        Click(editor()->btnDelete); // nothing loaded any more
+        Click(Find<QPushButton>(editor(), "btnDelete")); // nothing loaded any more
         QCOMPARE(msg(), QString("删除失败！请先在列表中双击要删除的文章。"));
         QCOMPARE(count("tb_Guide_Km3"), QString("2"));
     }

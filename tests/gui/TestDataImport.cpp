@@ -15,8 +15,8 @@ TFrmDataManager* manager() {
 }
 
 QString counters() {
-    return manager()->lblTotal->text() + "/" + manager()->lblSuccess->text() + "/" +
-           manager()->lblLess->text();
+    return Find<QLabel>(manager(), "lblTotal")->text() + "/" + Find<QLabel>(manager(), "lblSuccess")->text() +
+           "/" + Find<QLabel>(manager(), "lblLess")->text();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -55,7 +55,8 @@ class TestDataImport : public QObject {
     void importPageAsOpened() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        QCOMPARE(manager()->PageControl1->currentWidget(), manager()->TabSheet2);
+        QCOMPARE(Find<QTabWidget>(manager(), "PageControl1")->currentWidget(),
+                 Find<QWidget>(manager(), "TabSheet2"));
         const QStringList lines = Find<QLabel>(manager(), "lblInstructions")->text().split('\n');
         QCOMPARE(lines.size(), 8);
         QCOMPARE(lines[0], QString("导入前准备："));
@@ -64,7 +65,8 @@ class TestDataImport : public QObject {
         QCOMPARE(counters(), QString("0/0/0"));
         QCOMPARE(Find<QLabel>(manager(), "sLabel3")->text(), QString("总数:"));
         QCOMPARE(Find<QLabel>(manager(), "sLabel5")->text(), QString("剩余:"));
-        QCOMPARE(manager()->edExcel->text(), QDir::home().filePath("RivadeZara_Excel.xls"));
+        QCOMPARE(Find<QLineEdit>(manager(), "edExcel")->text(),
+                 QDir::home().filePath("RivadeZara_Excel.xls"));
         const QList<QPair<const char*, QString>> buttons = {{"btnView", "浏览Excel"},
                                                             {"btnImport1", "【科目一】导入数据库"},
                                                             {"btnImport4", "【科目四】导入数据库"},
@@ -74,7 +76,7 @@ class TestDataImport : public QObject {
                                                             {"btnStop", "停止"}};
         for (const auto& [name, caption] : buttons)
             QCOMPARE(Find<QPushButton>(manager(), name)->text(), caption);
-        for (QWidget* control : manager()->TabSheet2->findChildren<QWidget*>())
+        for (QWidget* control : Find<QWidget>(manager(), "TabSheet2")->findChildren<QWidget*>())
             if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control)) {
                 QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
                 QVERIFY2(TextFits(control), qPrintable(control->objectName()));
@@ -89,8 +91,8 @@ class TestDataImport : public QObject {
         QVERIFY(session);
         QVERIFY(DrvExec("create trigger refuse before insert on tb_Test_Km1 when new.Question like '拒收%'"
                         " begin select raise(abort, '拒收的试题'); end"));
-        manager()->edExcel->setText(FixtureWorkbook("import.xlsx"));
-        Click(manager()->btnImport1);
+        Find<QLineEdit>(manager(), "edExcel")->setText(FixtureWorkbook("import.xlsx"));
+        Click(Find<QPushButton>(manager(), "btnImport1"));
         QCOMPARE(counters(), QString("3/2/1"));
         QCOMPARE(Dialogs::Shown().size(), 2);
         QVERIFY(Dialogs::Shown()[0].contains("拒收的试题"));
@@ -102,8 +104,8 @@ class TestDataImport : public QObject {
     void emptyAndIncompleteRowsAreTold() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->edExcel->setText(FixtureWorkbook("rows.xlsx"));
-        Click(manager()->btnImport1);
+        Find<QLineEdit>(manager(), "edExcel")->setText(FixtureWorkbook("rows.xlsx"));
+        Click(Find<QPushButton>(manager(), "btnImport1"));
         QCOMPARE(counters(), QString("5/2/3"));
         QCOMPARE(Dialogs::Shown(), QStringList({"info: 第 4 行：没有题目（Question 为空），这一行没有导入。",
                                                 "info: 第 5 行：ChapterID“一”不是整数，这一行没有导入。",
@@ -115,21 +117,21 @@ class TestDataImport : public QObject {
     void refusedWorkbookStoresNothing() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->edExcel->setText(FixtureWorkbook("missing-column.ods"));
-        Click(manager()->btnImport4);
+        Find<QLineEdit>(manager(), "edExcel")->setText(FixtureWorkbook("missing-column.ods"));
+        Click(Find<QPushButton>(manager(), "btnImport4"));
         QCOMPARE(Dialogs::Shown().size(), 1);
         QCOMPARE(Dialogs::Shown()[0], "error: 工作簿“" + FixtureWorkbook("missing-column.ods") +
                                           "”中没有名为“tb_Test_Km4”的工作表。");
         QCOMPARE(counters(), QString("0/0/0"));
         QCOMPARE(BankValue("select count(*) from tb_Test_Km4"), QString("7"));
-        QVERIFY(manager()->btnImport4->isEnabled());
+        QVERIFY(Find<QPushButton>(manager(), "btnImport4")->isEnabled());
     }
 
     void emptyPath() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->edExcel->setText("  ");
-        Click(manager()->btnImport1);
+        Find<QLineEdit>(manager(), "edExcel")->setText("  ");
+        Click(Find<QPushButton>(manager(), "btnImport1"));
         QCOMPARE(Dialogs::Shown(), QStringList({"info: 请正确选择Excel路径！"}));
     }
 
@@ -137,24 +139,26 @@ class TestDataImport : public QObject {
     void stopAndNoSecondRun() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->edExcel->setText(FixtureWorkbook("import.xls"));
+        Find<QLineEdit>(manager(), "edExcel")->setText(FixtureWorkbook("import.xls"));
         bool startersEnabled = true;
         QMetaObject::invokeMethod(
             qApp,
             [&] {
-                startersEnabled = manager()->btnImport1->isEnabled() ||
-                                  manager()->btnImportAll->isEnabled() || manager()->btnView->isEnabled();
-                Click(manager()->btnImport1); // nothing happens: no import inside the import
+                startersEnabled = Find<QPushButton>(manager(), "btnImport1")->isEnabled() ||
+                                  Find<QPushButton>(manager(), "btnImportAll")->isEnabled() ||
+                                  Find<QPushButton>(manager(), "btnView")->isEnabled();
+                Click(Find<QPushButton>(manager(),
+                                        "btnImport1")); // nothing happens: no import inside the import
             },
             Qt::QueuedConnection);
-        clickDuringTheRun(manager()->btnStop);
-        Click(manager()->btnImport1);
+        clickDuringTheRun(Find<QPushButton>(manager(), "btnStop"));
+        Click(Find<QPushButton>(manager(), "btnImport1"));
         QVERIFY(!startersEnabled);
         QCOMPARE(Dialogs::Shown(), QStringList({"info: 成功导入记录：0"}));
         QCOMPARE(counters(), QString("3/0/3"));
-        QVERIFY(manager()->btnImport1->isEnabled());
+        QVERIFY(Find<QPushButton>(manager(), "btnImport1")->isEnabled());
         // The next import clears the flag and runs.
-        Click(manager()->btnImport1);
+        Click(Find<QPushButton>(manager(), "btnImport1"));
         QCOMPARE(counters(), QString("3/3/0"));
     }
 
@@ -166,8 +170,8 @@ class TestDataImport : public QObject {
         QVERIFY(QDir(root.path()).mkpath("RivadeZara_Picture/Picture_Km1"));
         writeFile(root.filePath("RivadeZara_Picture/Picture_Km1/one.jpg"), FixtureJpeg());
         writeFile(root.filePath("RivadeZara_Picture/Picture_Km1/two.GIF"), FixtureGif());
-        manager()->edExcel->setText(root.filePath("RivadeZara_Excel.xls"));
-        Click(manager()->btnImportPic1);
+        Find<QLineEdit>(manager(), "edExcel")->setText(root.filePath("RivadeZara_Excel.xls"));
+        Click(Find<QPushButton>(manager(), "btnImportPic1"));
         QCOMPARE(counters(), QString("3/2/1"));
         QVERIFY(Dialogs::Shown().contains(
             "info: 图片名称“../one.jpg”不是单纯的文件名（含有路径），这一行没有导入。"));
@@ -179,14 +183,14 @@ class TestDataImport : public QObject {
         auto session = OpenDataManager(namingPictures({"absent.jpg"}));
         QVERIFY(session);
         QTemporaryDir root;
-        manager()->edExcel->setText(root.filePath("RivadeZara_Excel.xls"));
-        Click(manager()->btnImportPic1);
+        Find<QLineEdit>(manager(), "edExcel")->setText(root.filePath("RivadeZara_Excel.xls"));
+        Click(Find<QPushButton>(manager(), "btnImportPic1"));
         QCOMPARE(Dialogs::Shown(),
                  QStringList({"info: 图片文件夹“" + root.filePath("RivadeZara_Picture/Picture_Km1") +
                                   "”中没有以下 1 个图片文件（或无法读取），这些题保留原有图片：\rabsent.jpg",
                               "info: 成功导入图片数量:0"}));
         QCOMPARE(counters(), QString("1/0/1"));
-        QVERIFY(manager()->btnImportPic1->isEnabled());
+        QVERIFY(Find<QPushButton>(manager(), "btnImportPic1")->isEnabled());
     }
 
     void importAllShowsFourMessages() {
@@ -198,8 +202,8 @@ class TestDataImport : public QObject {
         QVERIFY(QDir(root.path()).mkpath("RivadeZara_Picture/Picture_Km4"));
         writeFile(root.filePath("RivadeZara_Picture/Picture_Km1/km1-2.jpg"), FixtureJpeg());
         writeFile(root.filePath("RivadeZara_Picture/Picture_Km4/km4-1.gif"), FixtureGif());
-        manager()->edExcel->setText(root.filePath("RivadeZara_Excel.ods"));
-        Click(manager()->btnImportAll);
+        Find<QLineEdit>(manager(), "edExcel")->setText(root.filePath("RivadeZara_Excel.ods"));
+        Click(Find<QPushButton>(manager(), "btnImportAll"));
         QCOMPARE(Dialogs::Shown(), QStringList({"info: 成功导入记录：3", "info: 成功导入图片数量:1",
                                                 "info: 成功导入记录：2", "info: 成功导入图片数量:1"}));
         QCOMPARE(counters(), QString("1/1/0"));
@@ -210,15 +214,15 @@ class TestDataImport : public QObject {
         auto session = OpenDataManager();
         QVERIFY(session);
         Dialogs::SetNextFileName(QString());
-        Click(manager()->btnView);
-        QCOMPARE(manager()->edExcel->text(), QString()); // nothing ever chosen
+        Click(Find<QPushButton>(manager(), "btnView"));
+        QCOMPARE(Find<QLineEdit>(manager(), "edExcel")->text(), QString()); // nothing ever chosen
         Dialogs::SetNextFileName("/data/题库.xlsx");
-        Click(manager()->btnView);
-        QCOMPARE(manager()->edExcel->text(), QString("/data/题库.xlsx"));
-        manager()->edExcel->setText("typed");
+        Click(Find<QPushButton>(manager(), "btnView"));
+        QCOMPARE(Find<QLineEdit>(manager(), "edExcel")->text(), QString("/data/题库.xlsx"));
+        Find<QLineEdit>(manager(), "edExcel")->setText("typed");
         Dialogs::SetNextFileName(QString());
-        Click(manager()->btnView);
-        QCOMPARE(manager()->edExcel->text(), QString("/data/题库.xlsx"));
+        Click(Find<QPushButton>(manager(), "btnView"));
+        QCOMPARE(Find<QLineEdit>(manager(), "edExcel")->text(), QString("/data/题库.xlsx"));
         QCOMPARE(Dialogs::Shown(), QStringList(3, "file: 浏览Excel"));
     }
 
@@ -229,9 +233,9 @@ class TestDataImport : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("km4.xlsx");
         Dialogs::SetNextFileName(path);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet3);
-        Click(manager()->btnExportKm4);
-        QTableWidget* grid = manager()->sgExport;
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet3"));
+        Click(Find<QPushButton>(manager(), "btnExportKm4"));
+        QTableWidget* grid = Find<QTableWidget>(manager(), "sgExport");
         QCOMPARE(GridRow(grid, 0), ExportHeader() + QStringList({"", ""}));
         QCOMPARE(GridRowCount(grid), 8);
         QCOMPARE(GridRow(grid, 1).mid(0, 10),
@@ -252,10 +256,10 @@ class TestDataImport : public QObject {
         QVERIFY(session);
         QTemporaryDir dir;
         Dialogs::SetNextFileName(dir.filePath("empty"));
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet3);
-        Click(manager()->btnExportKm4);
-        QCOMPARE(GridRowCount(manager()->sgExport), 2);
-        QCOMPARE(GridRow(manager()->sgExport, 1), QStringList(11, QString()));
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet3"));
+        Click(Find<QPushButton>(manager(), "btnExportKm4"));
+        QCOMPARE(GridRowCount(Find<QTableWidget>(manager(), "sgExport")), 2);
+        QCOMPARE(GridRow(Find<QTableWidget>(manager(), "sgExport"), 1), QStringList(11, QString()));
         const SheetTable sheet = ReadSheet(dir.filePath("empty.xlsx"), "sgExport");
         QCOMPARE(sheet.rows.size(), size_t(1));
         QCOMPARE(sheet.rows[0], ExportHeader());
@@ -269,8 +273,8 @@ class TestDataImport : public QObject {
         const QString path = dir.filePath("km1.xlsx");
         Dialogs::SetNextFileName(path);
         Dialogs::SetDocumentsOpen(false);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet3);
-        Click(manager()->btnExportKm1);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet3"));
+        Click(Find<QPushButton>(manager(), "btnExportKm1"));
         Dialogs::SetDocumentsOpen(true);
         QVERIFY(QFile::exists(path));
         QCOMPARE(Dialogs::Shown().mid(1),
@@ -290,8 +294,8 @@ class TestDataImport : public QObject {
         const QString path = dir.filePath("km4.xlsx");
         writeFile(path, "the workbook exported last week");
         Dialogs::SetNextFileName(path);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet3);
-        Click(manager()->btnExportKm4);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet3"));
+        Click(Find<QPushButton>(manager(), "btnExportKm4"));
         QCOMPARE(Dialogs::Shown().size(), 2);
         QCOMPARE(Dialogs::Shown()[1], "error: 无法导出到“" + path +
                                           "”：id 为 3 的一行，“Analysis”列的文字有 40000 个字符，超过了 "
@@ -307,9 +311,10 @@ class TestDataImport : public QObject {
         auto session = OpenDataManager();
         QVERIFY(session);
         Dialogs::SetNextFileName(QString());
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet3);
-        Click(manager()->btnExportKm1);
-        QCOMPARE(GridRowCount(manager()->sgExport), 13); // the grid is filled all the same
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet3"));
+        Click(Find<QPushButton>(manager(), "btnExportKm1"));
+        QCOMPARE(GridRowCount(Find<QTableWidget>(manager(), "sgExport")),
+                 13); // the grid is filled all the same
         QCOMPARE(Dialogs::Shown().size(), 1);
         QVERIFY(!QFile::exists("sgExport.xlsx"));
     }

@@ -11,7 +11,7 @@ TFrmDataManager* manager() {
     return FrmDataManager;
 }
 QString total() {
-    return manager()->lblTotalTest->text();
+    return Find<QLabel>(manager(), "lblTotalTest")->text();
 }
 QCheckBox* box(const char* name) {
     return Find<QCheckBox>(manager(), name);
@@ -38,7 +38,7 @@ class TestDataManager : public QObject {
         QCOMPARE(captions, QStringList({"试题管理", "导入数据", "导出EXCEL", "指导信息管理", "备份与恢复"}));
         QCOMPARE(pages->tabText(pages->currentIndex()), QString("导入数据"));
         QCOMPARE(Find<QPushButton>(manager(), "btnUpdateTest")->text(), QString("打开升级题库窗口"));
-        QVERIFY(manager()->rbtnKm1->isChecked());
+        QVERIFY(Find<QRadioButton>(manager(), "rbtnKm1")->isChecked());
         QCOMPARE(total(), QString("0"));
         // chapter captions carry their counts; topic captions keep their design texts until a subject is
         // chosen
@@ -52,7 +52,7 @@ class TestDataManager : public QObject {
         QCOMPARE(Find<QPushButton>(manager(), "btnSearch")->toolTip(),
                  QString("注意：根据“当前操作”的选择来显示的"));
         // the result grid: header row and widths, no data rows yet
-        QTableWidget* sg = manager()->sg;
+        QTableWidget* sg = Find<QTableWidget>(manager(), "sg");
         QCOMPARE(GridRow(sg, 0),
                  QStringList({"id", "ChapterID", "SpecialID", "Question", "PicName", "Answer"}));
         const QList<int> widths = {40, 120, 80, 240, 80, 60};
@@ -60,63 +60,65 @@ class TestDataManager : public QObject {
             QCOMPARE(sg->columnWidth(c), widths[c]);
         QCOMPARE(GridRowCount(sg), 1);
         QCOMPARE(sg->selectionBehavior(), QAbstractItemView::SelectRows);
-        QCOMPARE(GridRow(manager()->sgGuide, 0), QStringList({"ID", "标题"}));
-        QCOMPARE(manager()->sgGuide->columnWidth(0), 40);
-        QCOMPARE(manager()->sgGuide->columnWidth(1), 600);
-        QCOMPARE(manager()->cbGuide->currentText(), QString("报名须知"));
-        Click(manager()->btnUpdateTest);
+        QCOMPARE(GridRow(Find<QTableWidget>(manager(), "sgGuide"), 0), QStringList({"ID", "标题"}));
+        QCOMPARE(Find<QTableWidget>(manager(), "sgGuide")->columnWidth(0), 40);
+        QCOMPARE(Find<QTableWidget>(manager(), "sgGuide")->columnWidth(1), 600);
+        QCOMPARE(Find<QComboBox>(manager(), "cbGuide")->currentText(), QString("报名须知"));
+        Click(Find<QPushButton>(manager(), "btnUpdateTest"));
         QVERIFY(FrmDataUpdate->isVisible());
     }
 
     void questionPageFitsItsTexts() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet1);
-        Click(manager()->rbtnKm1); // topic captions with their counts
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet1"));
+        Click(Find<QRadioButton>(manager(), "rbtnKm1")); // topic captions with their counts
         QCOMPARE(box("cbSpecialG")->text(), QString("G.选错的题(0题)"));
-        for (QWidget* control : manager()->TabSheet1->findChildren<QWidget*>())
+        for (QWidget* control : Find<QWidget>(manager(), "TabSheet1")->findChildren<QWidget*>())
             if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control))
                 QVERIFY2(TextFits(control), qPrintable(control->objectName()));
         // the grid keeps room for rows below the filters
-        QVERIFY(manager()->sg->height() >= 110);
-        const QPoint inGrid = manager()->sg->mapTo(manager(), manager()->sg->rect().center());
-        QVERIFY(manager()->sg->isAncestorOf(manager()->childAt(inGrid)));
+        QVERIFY(Find<QTableWidget>(manager(), "sg")->height() >= 110);
+        const QPoint inGrid = Find<QTableWidget>(manager(), "sg")
+                                  ->mapTo(manager(), Find<QTableWidget>(manager(), "sg")->rect().center());
+        QVERIFY(Find<QTableWidget>(manager(), "sg")->isAncestorOf(manager()->childAt(inGrid)));
     }
 
     void keyboardRunsTheFilters() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet1);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet1"));
         manager()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(manager()));
-        manager()->edKeyword->setFocus();
-        QTest::keyClicks(manager()->edKeyword, "11");
-        QTest::keyClick(manager()->edKeyword, Qt::Key_Return);
-        QCOMPARE(GridColumn(manager()->sg, 0), QStringList({"11"}));
+        Find<QLineEdit>(manager(), "edKeyword")->setFocus();
+        QTest::keyClicks(Find<QLineEdit>(manager(), "edKeyword"), "11");
+        QTest::keyClick(Find<QLineEdit>(manager(), "edKeyword"), Qt::Key_Return);
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sg"), 0), QStringList({"11"}));
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), box("cbChapterKm1_1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(GridColumn(manager()->sg, 0), QStringList({"1", "2"}));
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sg"), 0), QStringList({"1", "2"}));
         for (int i = 0; i < 13; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), box("cbSpecialO")); // topics in the order they sit
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), box("cbSpecialQ"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(GridColumn(manager()->sg, 0), QStringList({"3"}));
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sg"), 0), QStringList({"3"}));
     }
 
     void emptyKeywordListsTheSubject() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet1);
-        Click(manager()->btnSearch);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet1"));
+        Click(Find<QPushButton>(manager(), "btnSearch"));
         QCOMPARE(total(), QString("12"));
-        QCOMPARE(GridRowCount(manager()->sg), 13);
-        QCOMPARE(GridRow(manager()->sg, 1), QStringList({"1", "一.道路交通安全法律、法规和规章", "BCJO",
-                                                         "科目一试题1", "one.jpg", "B"}));
-        QCOMPARE(GridRow(manager()->sg, 12).value(1), QString("五.货车专用试题"));
+        QCOMPARE(GridRowCount(Find<QTableWidget>(manager(), "sg")), 13);
+        QCOMPARE(
+            GridRow(Find<QTableWidget>(manager(), "sg"), 1),
+            QStringList({"1", "一.道路交通安全法律、法规和规章", "BCJO", "科目一试题1", "one.jpg", "B"}));
+        QCOMPARE(GridRow(Find<QTableWidget>(manager(), "sg"), 12).value(1), QString("五.货车专用试题"));
         QVERIFY(Dialogs::Shown().isEmpty());
     }
 
@@ -138,11 +140,11 @@ class TestDataManager : public QObject {
         content.km1[5].question = QStringLiteral("驾驶人's 车");
         auto session = OpenDataManager(content);
         QVERIFY(session);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet1);
-        manager()->edKeyword->setText(keyword);
-        QCOMPARE(manager()->edKeyword->text(), keyword.left(200));
-        Click(manager()->btnSearch);
-        QCOMPARE(GridColumn(manager()->sg, 0), ids);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet1"));
+        Find<QLineEdit>(manager(), "edKeyword")->setText(keyword);
+        QCOMPARE(Find<QLineEdit>(manager(), "edKeyword")->text(), keyword.left(200));
+        Click(Find<QPushButton>(manager(), "btnSearch"));
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sg"), 0), ids);
         QCOMPARE(total(), ids.value(0).isEmpty() ? QString("0") : QString::number(ids.size()));
         QVERIFY(Dialogs::Shown().isEmpty());
         QCOMPARE(BankValue("select count(*) from tb_Test_Km1"), QString("12"));
@@ -151,19 +153,19 @@ class TestDataManager : public QObject {
     void subjectSwitchKeepsTheGrid() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet1);
-        manager()->edKeyword->setText("试题1");
-        Click(manager()->btnSearch);
-        QCOMPARE(GridColumn(manager()->sg, 0), QStringList({"1", "10", "11", "12"}));
-        Click(manager()->rbtnKm4);
-        QVERIFY(manager()->rbtnKm4->isChecked());
-        QCOMPARE(GridColumn(manager()->sg, 0), QStringList({"1", "10", "11", "12"}));
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet1"));
+        Find<QLineEdit>(manager(), "edKeyword")->setText("试题1");
+        Click(Find<QPushButton>(manager(), "btnSearch"));
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sg"), 0), QStringList({"1", "10", "11", "12"}));
+        Click(Find<QRadioButton>(manager(), "rbtnKm4"));
+        QVERIFY(Find<QRadioButton>(manager(), "rbtnKm4")->isChecked());
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sg"), 0), QStringList({"1", "10", "11", "12"}));
         QCOMPARE(total(), QString("4"));
         QCOMPARE(box("cbSpecialA")->text(), QString("A.文字题(7题)"));
         QCOMPARE(box("cbSpecialD")->text(), QString("D.多选题(1题)"));
-        Click(manager()->btnSearch);
+        Click(Find<QPushButton>(manager(), "btnSearch"));
         QCOMPARE(total(), QString("1"));
-        QCOMPARE(GridRow(manager()->sg, 1),
+        QCOMPARE(GridRow(Find<QTableWidget>(manager(), "sg"), 1),
                  QStringList({"1", "科目四第1章", "AD", "科目四试题1", "", "ABD"}));
     }
 
@@ -187,76 +189,77 @@ class TestDataManager : public QObject {
         QFETCH(QStringList, ids);
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet1);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet1"));
         if (km4)
-            Click(manager()->rbtnKm4);
+            Click(Find<QRadioButton>(manager(), "rbtnKm4"));
         for (const QString& name : ticks)
             SetTicked(box(qPrintable(name)), true);
-        QCOMPARE(GridColumn(manager()->sg, 0), ids);
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sg"), 0), ids);
         QCOMPARE(total(), ids.value(0).isEmpty() ? QString("0") : QString::number(ids.size()));
     }
 
     void untickingTheLastChapterListsNothing() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet1);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet1"));
         SetTicked(box("cbChapterKm1_4"), true);
         QCOMPARE(total(), QString("2"));
         SetTicked(box("cbChapterKm1_4"), false);
         QCOMPARE(total(), QString("0"));
-        QCOMPARE(GridRowCount(manager()->sg), 2);
-        QCOMPARE(GridRow(manager()->sg, 1), QStringList(6, QString()));
+        QCOMPARE(GridRowCount(Find<QTableWidget>(manager(), "sg")), 2);
+        QCOMPARE(GridRow(Find<QTableWidget>(manager(), "sg"), 1), QStringList(6, QString()));
         QVERIFY(Dialogs::Shown().isEmpty());
     }
 
     void topicFilter() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet1);
-        Click(manager()->rbtnKm1);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet1"));
+        Click(Find<QRadioButton>(manager(), "rbtnKm1"));
         SetTicked(box("cbSpecialO"), true);
-        QCOMPARE(GridColumn(manager()->sg, 0), QStringList({"1"}));
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sg"), 0), QStringList({"1"}));
         SetTicked(box("cbSpecialQ"), true);
-        QCOMPARE(GridColumn(manager()->sg, 0), QStringList({"1", "3"}));
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sg"), 0), QStringList({"1", "3"}));
         QCOMPARE(total(), QString("2"));
         // letters in any order: J is in "BCJO" and "ACJ"
         SetTicked(box("cbSpecialJ"), true);
-        QCOMPARE(GridColumn(manager()->sg, 0).size(), 5);
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sg"), 0).size(), 5);
         QCOMPARE(total(), QString("5"));
         // the filter that ran last shows; each reads its own group's ticks only
         SetTicked(box("cbChapterKm1_2"), true);
-        QCOMPARE(GridColumn(manager()->sg, 0), QStringList({"3", "4"}));
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sg"), 0), QStringList({"3", "4"}));
         SetTicked(box("cbSpecialO"), false);
         QCOMPARE(total(), QString("5"));
         SetTicked(box("cbSpecialQ"), false);
         QCOMPARE(total(), QString("4"));
         SetTicked(box("cbSpecialJ"), false);
         QCOMPARE(total(), QString("0"));
-        QCOMPARE(GridRowCount(manager()->sg), 1); // header row alone
+        QCOMPARE(GridRowCount(Find<QTableWidget>(manager(), "sg")), 1); // header row alone
         QVERIFY(Dialogs::Shown().isEmpty());
     }
 
     void topicFilterOnSubjectFour() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet1);
-        Click(manager()->rbtnKm4);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet1"));
+        Click(Find<QRadioButton>(manager(), "rbtnKm4"));
         SetTicked(box("cbSpecialE"), true);
-        QCOMPARE(GridColumn(manager()->sg, 0), QStringList({"2", "3", "4", "5", "6", "7"}));
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sg"), 0),
+                 QStringList({"2", "3", "4", "5", "6", "7"}));
     }
 
     void rejectedStatementKeepsGridAndCount() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet1);
-        Click(manager()->btnSearch);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet1"));
+        Click(Find<QPushButton>(manager(), "btnSearch"));
         QCOMPARE(total(), QString("12"));
         QVERIFY(DrvExec("drop view vb_Chapter_Km1"));
         SetTicked(box("cbChapterKm1_1"), true);
         QCOMPARE(Dialogs::Shown().size(), 1);
         QVERIFY(Dialogs::Shown()[0].startsWith("error: "));
         QCOMPARE(total(), QString("12"));
-        QCOMPARE(GridRowCount(manager()->sg), 13);
+        QCOMPARE(GridRowCount(Find<QTableWidget>(manager(), "sg")), 13);
     }
 
     void fillingErrorShowsBoxAndKeepsRows() {
@@ -265,7 +268,7 @@ class TestDataManager : public QObject {
         ResultTable rows = DrvQuery("select id, Question from tb_Test_Km1 order by id");
         rows.Next();
         rows.Next(); // two rows already read: the grid reaches the end of the result early
-        QTableWidget* grid = manager()->sgGuide;
+        QTableWidget* grid = Find<QTableWidget>(manager(), "sgGuide");
         FillGridFromTable(grid, rows, 0, 1);
         QCOMPARE(Dialogs::Shown(), QStringList({"error: Table is at End of File"}));
         QCOMPARE(GridRowCount(grid), 13);
@@ -292,34 +295,36 @@ class TestDataManager : public QObject {
         Click(Find<QPushButton>(FrmMain, "btnOpenDataManager"));
         QCOMPARE(box("cbChapterKm1_2")->text(), QString("二.交通信号(1)"));
         QVERIFY(box("cbChapterKm1_2")->isChecked()); // ticks are kept
-        QCOMPARE(GridColumn(manager()->sgGuide, 1), QStringList({"须知"}));
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sgGuide"), 1), QStringList({"须知"}));
     }
 
     void closingSelectsSubjectOneAndKeepsTheRest() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet1);
-        manager()->edKeyword->setText("科目四");
-        Click(manager()->rbtnKm4);
-        Click(manager()->btnSearch);
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet1"));
+        Find<QLineEdit>(manager(), "edKeyword")->setText("科目四");
+        Click(Find<QRadioButton>(manager(), "rbtnKm4"));
+        Click(Find<QPushButton>(manager(), "btnSearch"));
         QCOMPARE(total(), QString("7"));
         manager()->close();
-        QVERIFY(manager()->rbtnKm1->isChecked());
+        QVERIFY(Find<QRadioButton>(manager(), "rbtnKm1")->isChecked());
         QCOMPARE(box("cbSpecialA")->text(), QString("A.文字题(9题)")); // subject one's counts again
         Click(Find<QPushButton>(FrmMain, "btnOpenDataManager"));
-        QCOMPARE(manager()->PageControl1->currentWidget(), manager()->TabSheet1);
-        QCOMPARE(manager()->edKeyword->text(), QString("科目四"));
+        QCOMPARE(Find<QTabWidget>(manager(), "PageControl1")->currentWidget(),
+                 Find<QWidget>(manager(), "TabSheet1"));
+        QCOMPARE(Find<QLineEdit>(manager(), "edKeyword")->text(), QString("科目四"));
         QCOMPARE(total(), QString("7"));
-        QCOMPARE(GridRowCount(manager()->sg), 8);
+        QCOMPARE(GridRowCount(Find<QTableWidget>(manager(), "sg")), 8);
     }
 
     void guideListFollowsTheChoice() {
         auto session = OpenDataManager();
         QVERIFY(session);
-        manager()->PageControl1->setCurrentWidget(manager()->TabSheet4);
-        QCOMPARE(GridRowCount(manager()->sgGuide), 2); // no sign-up article: one empty row
-        QCOMPARE(GridRow(manager()->sgGuide, 1), QStringList({"", ""}));
-        QComboBox* guides = manager()->cbGuide;
+        Find<QTabWidget>(manager(), "PageControl1")->setCurrentWidget(Find<QWidget>(manager(), "TabSheet4"));
+        QCOMPARE(GridRowCount(Find<QTableWidget>(manager(), "sgGuide")),
+                 2); // no sign-up article: one empty row
+        QCOMPARE(GridRow(Find<QTableWidget>(manager(), "sgGuide"), 1), QStringList({"", ""}));
+        QComboBox* guides = Find<QComboBox>(manager(), "cbGuide");
         QStringList items;
         for (int i = 0; i < guides->count(); ++i)
             items << guides->itemText(i);
@@ -330,9 +335,11 @@ class TestDataManager : public QObject {
         QTest::keyClick(guides, Qt::Key_Down);
         QTest::keyClick(guides, Qt::Key_Down);
         QCOMPARE(guides->currentText(), QString("科目三"));
-        QCOMPARE(GridColumn(manager()->sgGuide, 0), QStringList({"1", "2", "3"}));
-        QCOMPARE(GridColumn(manager()->sgGuide, 1), QStringList({"科目三考试内容", "扣分标准", "路考口诀"}));
-        QCOMPARE(manager()->sgGuide->selectionBehavior(), QAbstractItemView::SelectItems);
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sgGuide"), 0), QStringList({"1", "2", "3"}));
+        QCOMPARE(GridColumn(Find<QTableWidget>(manager(), "sgGuide"), 1),
+                 QStringList({"科目三考试内容", "扣分标准", "路考口诀"}));
+        QCOMPARE(Find<QTableWidget>(manager(), "sgGuide")->selectionBehavior(),
+                 QAbstractItemView::SelectItems);
     }
 };
 

@@ -9,51 +9,59 @@ TFrmDataModify* editor() {
     return FrmDataModify;
 }
 QString msg() {
-    return editor()->lblMsg->text();
+    return Find<QLabel>(editor(), "lblMsg")->text();
 }
 QString question() {
-    return editor()->memQuestion->toPlainText();
+    return Find<QPlainTextEdit>(editor(), "memQuestion")->toPlainText();
 }
 QString stored(const QString& column, int id, const QString& table = "tb_Test_Km1") {
     return BankValue(QStringLiteral("select %1 from %2 where id = %3").arg(column, table).arg(id));
 }
-QCheckBox* topic(char letter) {
-    return editor()->cbSpecial[letter - 'A'];
+// The lettered boxes of the editor by name: topic boxes cbSpecialA … R, option boxes and texts A … D (0 … 3).
+QCheckBox* topic(char letter, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    return Find<QCheckBox>(editor(), qPrintable(QStringLiteral("cbSpecial") + QChar(letter)), file, line);
+}
+QCheckBox* optionBox(int i, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    return Find<QCheckBox>(editor(), qPrintable(QStringLiteral("cbOption") + QChar('A' + i)), file, line);
+}
+QLineEdit* optionEdit(int i, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    return Find<QLineEdit>(editor(), qPrintable(QStringLiteral("edOption") + QChar('A' + i)), file, line);
 }
 QString tickedTopics() {
     QString letters;
-    for (int i = 0; i < editor()->cbSpecial.size(); ++i)
-        if (editor()->cbSpecial[i]->isChecked())
-            letters += QChar('A' + i);
+    for (char letter = 'A'; letter <= 'R'; ++letter)
+        if (topic(letter)->isChecked())
+            letters += QChar(letter);
     return letters;
 }
 QString tickedAnswer() {
     QString answer;
     for (int i = 0; i < 4; ++i)
-        if (editor()->cbOption[i]->isChecked())
+        if (optionBox(i)->isChecked())
             answer += QChar('A' + i);
-    if (editor()->rbtnRight->isChecked())
+    if (Find<QRadioButton>(editor(), "rbtnRight")->isChecked())
         answer += "对";
-    if (editor()->rbtnWrong->isChecked())
+    if (Find<QRadioButton>(editor(), "rbtnWrong")->isChecked())
         answer += "错";
     return answer;
 }
 // Replaces the id box's text as a user would: select all, type.
 void typeId(const QString& text) {
-    editor()->edTestID->setFocus();
-    editor()->edTestID->selectAll();
+    Find<QLineEdit>(editor(), "edTestID")->setFocus();
+    Find<QLineEdit>(editor(), "edTestID")->selectAll();
     if (text.isEmpty())
-        QTest::keyClick(editor()->edTestID, Qt::Key_Delete);
+        QTest::keyClick(Find<QLineEdit>(editor(), "edTestID"), Qt::Key_Delete);
     else
-        QTest::keyClicks(editor()->edTestID, text);
+        QTest::keyClicks(Find<QLineEdit>(editor(), "edTestID"), text);
 }
 
 std::unique_ptr<GuiSession> openEditor(const BankContent& content = ManageContent()) {
     auto session = OpenDataManager(content);
     if (!session)
         return nullptr;
-    FrmDataManager->PageControl1->setCurrentWidget(FrmDataManager->TabSheet1);
-    Click(FrmDataManager->btnShowModifyFrm);
+    Find<QTabWidget>(FrmDataManager, "PageControl1")
+        ->setCurrentWidget(Find<QWidget>(FrmDataManager, "TabSheet1"));
+    Click(Find<QPushButton>(FrmDataManager, "btnShowModifyFrm"));
     return editor()->isVisible() ? std::move(session) : nullptr;
 }
 } // namespace
@@ -69,17 +77,18 @@ class TestDataModify : public QObject {
         QCOMPARE(editor()->windowTitle(), QString("修改试题"));
         QCOMPARE(editor()->size(), QSize(834, 686));
         QCOMPARE(editor()->EditTable, QString("tb_Test_Km1"));
-        QCOMPARE(editor()->edTestID->text(), QString("1"));
-        QVERIFY(editor()->edTestID->font().bold());
-        QCOMPARE(editor()->lblChapterTitle->text(), QString("一.道路交通安全法律、法规和规章"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("1"));
+        QVERIFY(Find<QLineEdit>(editor(), "edTestID")->font().bold());
+        QCOMPARE(Find<QLabel>(editor(), "lblChapterTitle")->text(),
+                 QString("一.道路交通安全法律、法规和规章"));
         QCOMPARE(question(), QString("科目一试题1"));
-        QCOMPARE(editor()->memAnalysis->toPlainText(), QString("解析1"));
-        QCOMPARE(editor()->edOption[0]->text(), QString("甲"));
-        QCOMPARE(editor()->edOption[3]->text(), QString("丁"));
+        QCOMPARE(Find<QPlainTextEdit>(editor(), "memAnalysis")->toPlainText(), QString("解析1"));
+        QCOMPARE(optionEdit(0)->text(), QString("甲"));
+        QCOMPARE(optionEdit(3)->text(), QString("丁"));
         QCOMPARE(tickedAnswer(), QString("B"));
         QCOMPARE(tickedTopics(), QString("BCJO"));
-        QVERIFY(editor()->imgTest->hasPicture());
-        QCOMPARE(editor()->imgTest->size(), QSize(243, 113));
+        QVERIFY(Find<PictureBox>(editor(), "imgTest")->hasPicture());
+        QCOMPARE(Find<PictureBox>(editor(), "imgTest")->size(), QSize(243, 113));
         QCOMPARE(topic('A')->text(), QString("A.文字题(9题)"));
         QVERIFY(topic('A')->font().bold() && topic('Q')->font().bold() && !topic('H')->font().bold());
         QCOMPARE(topic('G')->toolTip(), QString("注意：1.根据“当前操作”的选择来显示的。  2.该选项只读！"));
@@ -87,7 +96,7 @@ class TestDataModify : public QObject {
         QCOMPARE(msg(), QString("..."));
         for (QWidget* control : editor()->findChildren<QWidget*>())
             if (qobject_cast<QAbstractButton*>(control) ||
-                (qobject_cast<QLabel*>(control) && control != editor()->imgTest))
+                (qobject_cast<QLabel*>(control) && control != Find<PictureBox>(editor(), "imgTest")))
                 QVERIFY2(TextFits(control), qPrintable(control->objectName()));
         QVERIFY(Dialogs::Shown().isEmpty());
     }
@@ -97,24 +106,25 @@ class TestDataModify : public QObject {
         QVERIFY(session);
         editor()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor()));
-        editor()->edTestID->setFocus();
-        editor()->edTestID->selectAll();
-        QTest::keyClicks(editor()->edTestID, "2");
+        Find<QLineEdit>(editor(), "edTestID")->setFocus();
+        Find<QLineEdit>(editor(), "edTestID")->selectAll();
+        QTest::keyClicks(Find<QLineEdit>(editor(), "edTestID"), "2");
         QCOMPARE(question(), QString("科目一试题2"));
-        const QList<QWidget*> order = {editor()->cbAutoNext, editor()->memQuestion, editor()->memAnalysis,
-                                       editor()->cbOption[0], editor()->edOption[0]};
+        const QList<QWidget*> order = {
+            Find<QCheckBox>(editor(), "cbAutoNext"), Find<QPlainTextEdit>(editor(), "memQuestion"),
+            Find<QPlainTextEdit>(editor(), "memAnalysis"), optionBox(0), optionEdit(0)};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
-        QTest::keyClick(editor()->edOption[0], Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), editor()->cbOption[1]);
-        QTest::keyClick(editor()->cbOption[1], Qt::Key_Space);
-        QTest::keyClick(editor()->cbOption[1], Qt::Key_Space);
-        QTest::keyClick(editor()->cbOption[1], Qt::Key_Space);
-        QVERIFY(editor()->cbOption[1]->isChecked());
-        editor()->btnModify->setFocus();
-        QTest::keyClick(editor()->btnModify, Qt::Key_Space);
+        QTest::keyClick(optionEdit(0), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), optionBox(1));
+        QTest::keyClick(optionBox(1), Qt::Key_Space);
+        QTest::keyClick(optionBox(1), Qt::Key_Space);
+        QTest::keyClick(optionBox(1), Qt::Key_Space);
+        QVERIFY(optionBox(1)->isChecked());
+        Find<QPushButton>(editor(), "btnModify")->setFocus();
+        QTest::keyClick(Find<QPushButton>(editor(), "btnModify"), Qt::Key_Space);
         QCOMPARE(stored("Answer", 2), QString("B对"));
         // the animation topic is left out of the keyboard's way and cannot be ticked with it
         QCOMPARE(topic('Q')->focusPolicy(), Qt::NoFocus);
@@ -127,32 +137,32 @@ class TestDataModify : public QObject {
         QVERIFY(session);
         typeId("99"); // the first keystroke loads question 9
         QCOMPARE(msg(), QString("不存在该题：99"));
-        QCOMPARE(editor()->edTestID->text(), QString("99"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("99"));
         QCOMPARE(question(), QString("科目一试题9"));
         QCOMPARE(tickedTopics(), QString("ACJ"));
-        QCOMPARE(editor()->edOption[2]->text(), QString("丙"));
+        QCOMPARE(optionEdit(2)->text(), QString("丙"));
     }
 
     void previousAtOneAndNext() {
         auto session = openEditor();
         QVERIFY(session);
-        Click(editor()->btnPrev);
+        Click(Find<QPushButton>(editor(), "btnPrev"));
         QCOMPARE(msg(), QString("已经是第一题"));
-        QCOMPARE(editor()->edTestID->text(), QString("1"));
-        Click(editor()->btnNext);
-        QCOMPARE(editor()->edTestID->text(), QString("2"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("1"));
+        Click(Find<QPushButton>(editor(), "btnNext"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("2"));
         QCOMPARE(question(), QString("科目一试题2"));
         QCOMPARE(tickedAnswer(), QString("对"));
-        QCOMPARE(editor()->edOption[0]->text(), QString());
+        QCOMPARE(optionEdit(0)->text(), QString());
         QCOMPARE(msg(), QString("已经是第一题")); // 下一题 leaves the message
-        Click(editor()->btnNext);
-        Click(editor()->btnPrev);
-        QCOMPARE(editor()->edTestID->text(), QString("2"));
+        Click(Find<QPushButton>(editor(), "btnNext"));
+        Click(Find<QPushButton>(editor(), "btnPrev"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("2"));
         QCOMPARE(msg(), QString());
         // no upper bound: past the last question the id goes on and the controls stay
         typeId("12");
-        Click(editor()->btnNext);
-        QCOMPARE(editor()->edTestID->text(), QString("13"));
+        Click(Find<QPushButton>(editor(), "btnNext"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("13"));
         QCOMPARE(msg(), QString("不存在该题：13"));
         QCOMPARE(question(), QString("科目一试题12"));
     }
@@ -160,16 +170,16 @@ class TestDataModify : public QObject {
     void typingOverTheId() {
         auto session = openEditor();
         QVERIFY(session);
-        Click(editor()->btnNext);
-        editor()->edTestID->setFocus();
-        editor()->edTestID->selectAll();
-        QTest::keyClick(editor()->edTestID, '1');
+        Click(Find<QPushButton>(editor(), "btnNext"));
+        Find<QLineEdit>(editor(), "edTestID")->setFocus();
+        Find<QLineEdit>(editor(), "edTestID")->selectAll();
+        QTest::keyClick(Find<QLineEdit>(editor(), "edTestID"), '1');
         QCOMPARE(question(), QString("科目一试题1"));
-        QTest::keyClick(editor()->edTestID, '2');
+        QTest::keyClick(Find<QLineEdit>(editor(), "edTestID"), '2');
         QCOMPARE(question(), QString("科目一试题12"));
-        QCOMPARE(editor()->lblChapterTitle->text(), QString("五.货车专用试题"));
+        QCOMPARE(Find<QLabel>(editor(), "lblChapterTitle")->text(), QString("五.货车专用试题"));
         typeId("07");
-        QCOMPARE(editor()->edTestID->text(), QString("7"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("7"));
         QCOMPARE(question(), QString("科目一试题7"));
         QCOMPARE(msg(), QString()); // "不存在该题：0" on the way is gone once 7 is shown
     }
@@ -185,15 +195,17 @@ class TestDataModify : public QObject {
         QFETCH(QString, id);
         auto session = openEditor();
         QVERIFY(session);
-        editor()->edTestID->setText(id); // pasted
+        Find<QLineEdit>(editor(), "edTestID")->setText(id); // pasted
         const QString expected = QString("题号必须是整数：“%1”").arg(id);
         QCOMPARE(msg(), expected);
         QCOMPARE(question(), QString("科目一试题1"));
-        for (QPushButton* button : {editor()->btnPrev, editor()->btnNext, editor()->btnModify}) {
-            editor()->lblMsg->clear();
+        for (QPushButton* button :
+             {Find<QPushButton>(editor(), "btnPrev"), Find<QPushButton>(editor(), "btnNext"),
+              Find<QPushButton>(editor(), "btnModify")}) {
+            Find<QLabel>(editor(), "lblMsg")->clear();
             Click(button);
             QCOMPARE(msg(), expected);
-            QCOMPARE(editor()->edTestID->text(), id);
+            QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), id);
         }
         QVERIFY(Dialogs::Shown().isEmpty());
         QCOMPARE(BankValue("select count(*) from tb_Test_Km1 where Question like '科目一试题%'"),
@@ -223,8 +235,8 @@ class TestDataModify : public QObject {
         typeId("2");
         for (int i = 0; i < 18; ++i)
             if (i != 'Q' - 'A')
-                SetTicked(editor()->cbSpecial[i], ticks.contains(QChar('A' + i)));
-        Click(editor()->btnModify);
+                SetTicked(topic(char('A' + i)), ticks.contains(QChar('A' + i)));
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(msg(), QString("修改成功!"));
         QCOMPARE(stored("SpecialID", 2), topics);
     }
@@ -239,7 +251,7 @@ class TestDataModify : public QObject {
         QTest::mouseClick(topic('Q'), Qt::LeftButton, {}, QPoint(8, topic('Q')->height() / 2));
         QVERIFY(topic('Q')->isChecked());
         SetTicked(topic('B'), false);
-        Click(editor()->btnModify);
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(stored("SpecialID", 3), QString("QC"));
         QCOMPARE(topic('B')->text(), QString("B.图片题(2题)")); // counts refreshed after the save
     }
@@ -267,12 +279,12 @@ class TestDataModify : public QObject {
         QVERIFY(session);
         typeId(QString::number(id));
         for (int i = 0; i < 4; ++i)
-            SetTicked(editor()->cbOption[i], ticks.contains(QChar('A' + i)));
+            SetTicked(optionBox(i), ticks.contains(QChar('A' + i)));
         if (ticks.contains('R'))
-            Click(editor()->rbtnRight);
+            Click(Find<QRadioButton>(editor(), "rbtnRight"));
         if (ticks.contains('W'))
-            Click(editor()->rbtnWrong);
-        Click(editor()->btnModify);
+            Click(Find<QRadioButton>(editor(), "rbtnWrong"));
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(stored("Answer", id), answer);
         typeId(QString::number(id == 1 ? 2 : 1));
         typeId(QString::number(id));
@@ -282,10 +294,10 @@ class TestDataModify : public QObject {
     void judgementLoadsWithItsChoice() {
         auto session = openEditor();
         QVERIFY(session);
-        Click(editor()->rbtnKm4);
+        Click(Find<QRadioButton>(editor(), "rbtnKm4"));
         typeId("2");
         QCOMPARE(tickedAnswer(), QString("错"));
-        QVERIFY(!editor()->cbOption[0]->isChecked());
+        QVERIFY(!optionBox(0)->isChecked());
         typeId("1");
         QCOMPARE(tickedAnswer(), QString("ABD")); // the judgement pair is cleared
     }
@@ -293,10 +305,10 @@ class TestDataModify : public QObject {
     void textsAreTrimmedAndQuotesKept() {
         auto session = openEditor();
         QVERIFY(session);
-        editor()->memQuestion->setPlainText("  他说'停车'，\n然后呢？\n\n");
-        editor()->edOption[1]->setText(" 乙's ");
-        editor()->memAnalysis->setPlainText("解析'\n");
-        Click(editor()->btnModify);
+        Find<QPlainTextEdit>(editor(), "memQuestion")->setPlainText("  他说'停车'，\n然后呢？\n\n");
+        optionEdit(1)->setText(" 乙's ");
+        Find<QPlainTextEdit>(editor(), "memAnalysis")->setPlainText("解析'\n");
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(msg(), QString("修改成功!"));
         QCOMPARE(stored("Question", 1), QString("他说'停车'，\n然后呢？"));
         QCOMPARE(stored("OptionB", 1), QString("乙's"));
@@ -313,23 +325,23 @@ class TestDataModify : public QObject {
         auto session = openEditor(content);
         QVERIFY(session);
         typeId("2");
-        Click(editor()->btnModify);
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(stored("Question", 2), QString("第一行\r\n第二行"));
         QCOMPARE(stored("Analysis", 2), QString("甲\r乙"));
         // an edited text keeps the stored line breaks
-        editor()->memQuestion->appendPlainText("第三行");
-        Click(editor()->btnModify);
+        Find<QPlainTextEdit>(editor(), "memQuestion")->appendPlainText("第三行");
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(stored("Question", 2), QString("第一行\r\n第二行\r\n第三行"));
     }
 
     void savingAMissingIdChangesNothing() {
         auto session = openEditor();
         QVERIFY(session);
-        editor()->cbAutoNext->setChecked(true);
+        Find<QCheckBox>(editor(), "cbAutoNext")->setChecked(true);
         typeId("99");
-        Click(editor()->btnModify);
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(msg(), QString("没有修改任何试题：不存在该题：99"));
-        QCOMPARE(editor()->edTestID->text(), QString("99"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("99"));
         QCOMPARE(BankValue("select count(*) from tb_Test_Km1 where Question = '科目一试题1'"), QString("1"));
         QVERIFY(Dialogs::Shown().isEmpty());
     }
@@ -345,17 +357,17 @@ class TestDataModify : public QObject {
         QVERIFY(QFile::rename(bank, bank + ".away"));
         typeId("8");
         QVERIFY(!Dialogs::Shown().isEmpty()); // the failed load was reported
-        QCOMPARE(editor()->edTestID->text(), QString("8"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("8"));
         QVERIFY(QFile::rename(bank + ".away", bank));
         const QString before = stored("Question", 8);
-        Click(editor()->btnModify);
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QVERIFY2(msg().contains("不能修改"), qPrintable(msg()));
         QCOMPARE(stored("Question", 8), before);
         QCOMPARE(stored("Question", 7), QString("科目一试题7"));
         // Once question 8 has been read, 修改 works again.
         typeId("8");
-        editor()->memQuestion->setPlainText("改过的试题8");
-        Click(editor()->btnModify);
+        Find<QPlainTextEdit>(editor(), "memQuestion")->setPlainText("改过的试题8");
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(msg(), QString("修改成功!"));
         QCOMPARE(stored("Question", 8), QString("改过的试题8"));
     }
@@ -363,20 +375,20 @@ class TestDataModify : public QObject {
     void autoNextAfterASuccessfulSave() {
         auto session = openEditor();
         QVERIFY(session);
-        Click(editor()->cbAutoNext);
-        QVERIFY(editor()->cbAutoNext->isChecked());
-        editor()->memQuestion->setPlainText("新题");
-        Click(editor()->btnModify);
+        Click(Find<QCheckBox>(editor(), "cbAutoNext"));
+        QVERIFY(Find<QCheckBox>(editor(), "cbAutoNext")->isChecked());
+        Find<QPlainTextEdit>(editor(), "memQuestion")->setPlainText("新题");
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(stored("Question", 1), QString("新题"));
-        QCOMPARE(editor()->edTestID->text(), QString("2"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("2"));
         QCOMPARE(question(), QString("科目一试题2"));
         QCOMPARE(msg(), QString("修改成功!"));
         // a save the bank refuses stays where it is
         QVERIFY(DrvExec(
             "create trigger t before update on tb_Test_Km1 begin select raise(abort, 'refused'); end"));
-        editor()->lblMsg->setText("before");
-        Click(editor()->btnModify);
-        QCOMPARE(editor()->edTestID->text(), QString("2"));
+        Find<QLabel>(editor(), "lblMsg")->setText("before");
+        Click(Find<QPushButton>(editor(), "btnModify"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("2"));
         QCOMPARE(msg(), QString("before"));
         QCOMPARE(Dialogs::Shown().size(), 1);
         QVERIFY(Dialogs::Shown()[0].contains("refused"));
@@ -385,43 +397,44 @@ class TestDataModify : public QObject {
     void subjectButtonsSwitchTheTable() {
         auto session = openEditor();
         QVERIFY(session);
-        Click(editor()->rbtnKm4);
+        Click(Find<QRadioButton>(editor(), "rbtnKm4"));
         QCOMPARE(editor()->EditTable, QString("tb_Test_Km4"));
         QCOMPARE(question(), QString("科目四试题1"));
-        QCOMPARE(editor()->lblChapterTitle->text(), QString("科目四第1章"));
+        QCOMPARE(Find<QLabel>(editor(), "lblChapterTitle")->text(), QString("科目四第1章"));
         QCOMPARE(topic('A')->text(), QString("A.文字题(7题)"));
-        editor()->memQuestion->setPlainText("科目四新题");
-        Click(editor()->btnModify);
+        Find<QPlainTextEdit>(editor(), "memQuestion")->setPlainText("科目四新题");
+        Click(Find<QPushButton>(editor(), "btnModify"));
         QCOMPARE(stored("Question", 1, "tb_Test_Km4"), QString("科目四新题"));
         QCOMPARE(stored("Question", 1), QString("科目一试题1"));
         typeId("5");
         editor()->close();
-        QVERIFY(editor()->rbtnKm1->isChecked());
+        QVERIFY(Find<QRadioButton>(editor(), "rbtnKm1")->isChecked());
         QCOMPARE(editor()->EditTable, QString("tb_Test_Km1"));
         QCOMPARE(question(), QString("科目一试题5"));
         QCOMPARE(topic('A')->text(), QString("A.文字题(9题)"));
-        Click(FrmDataManager->btnShowModifyFrm);
-        QCOMPARE(editor()->edTestID->text(), QString("1")); // each showing starts at question 1
+        Click(Find<QPushButton>(FrmDataManager, "btnShowModifyFrm"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(),
+                 QString("1")); // each showing starts at question 1
         QCOMPARE(question(), QString("科目一试题1"));
     }
 
     void pictureAndViewer() {
         auto session = openEditor();
         QVERIFY(session);
-        QVERIFY(editor()->imgTest->hasPicture());
-        QVERIFY(editor()->imgTest->hasScaledContents());
-        Click(editor()->imgTest);
+        QVERIFY(Find<PictureBox>(editor(), "imgTest")->hasPicture());
+        QVERIFY(Find<PictureBox>(editor(), "imgTest")->hasScaledContents());
+        Click(Find<PictureBox>(editor(), "imgTest"));
         QVERIFY(FrmBigPic->isVisible());
         QCOMPARE(FrmBigPic->size(), QSize(40, 20)); // the fixture JPEG at its own size
         FrmBigPic->hide();
         typeId("3");
-        QVERIFY(editor()->imgTest->hasPicture());
-        QVERIFY(editor()->imgTest->isAnimated());
+        QVERIFY(Find<PictureBox>(editor(), "imgTest")->hasPicture());
+        QVERIFY(Find<PictureBox>(editor(), "imgTest")->isAnimated());
         typeId("5"); // names a picture with no row
-        QVERIFY(!editor()->imgTest->hasPicture());
+        QVERIFY(!Find<PictureBox>(editor(), "imgTest")->hasPicture());
         typeId("2"); // no picture
-        QVERIFY(!editor()->imgTest->hasPicture());
-        Click(editor()->imgTest);
+        QVERIFY(!Find<PictureBox>(editor(), "imgTest")->hasPicture());
+        Click(Find<PictureBox>(editor(), "imgTest"));
         QVERIFY(!FrmBigPic->isVisible());
         QVERIFY(Dialogs::Shown().isEmpty());
     }
@@ -431,7 +444,7 @@ class TestDataModify : public QObject {
         content.picsKm1[0].bytes = QByteArray("not a picture");
         auto session = openEditor(content);
         QVERIFY(session);
-        QVERIFY(!editor()->imgTest->hasPicture());
+        QVERIFY(!Find<PictureBox>(editor(), "imgTest")->hasPicture());
         QCOMPARE(question(), QString("科目一试题1"));
         QVERIFY(Dialogs::Shown().isEmpty());
     }
@@ -448,7 +461,7 @@ class TestDataModify : public QObject {
         QVERIFY(DrvExec("update tb_Test_Km1 set isWrong = 1, WrongTimes = 3 where id = 2"));
         typeId("2");
         Dialogs::SetNextAnswer(yes);
-        Click(editor()->btnDelete);
+        Click(Find<QPushButton>(editor(), "btnDelete"));
         QCOMPARE(Dialogs::Shown(),
                  QStringList({"confirm: 删除第2题？删除后它也从错题本和各个练习列表中消失。"}));
         QCOMPARE(BankValue("select count(*) from tb_Test_Km1"), yes ? QString("11") : QString("12"));
@@ -456,36 +469,36 @@ class TestDataModify : public QObject {
                  yes ? QString("0") : QString("1"));
         if (!yes)
             return;
-        QCOMPARE(editor()->lblMsg->text(), QString("已删除第2题"));
-        Click(editor()->btnModify); // the shown texts are not written anywhere
-        QVERIFY(editor()->lblMsg->text().contains("没有读取成功"));
+        QCOMPARE(Find<QLabel>(editor(), "lblMsg")->text(), QString("已删除第2题"));
+        Click(Find<QPushButton>(editor(), "btnModify")); // the shown texts are not written anywhere
+        QVERIFY(Find<QLabel>(editor(), "lblMsg")->text().contains("没有读取成功"));
         QCOMPARE(BankValue("select count(*) from tb_Test_Km1"), QString("11"));
     }
 
     void leavingUnsavedEditsAsks() {
         auto session = openEditor();
         QVERIFY(session);
-        Click(editor()->btnNext); // nothing edited: no question
-        QCOMPARE(editor()->edTestID->text(), QString("2"));
+        Click(Find<QPushButton>(editor(), "btnNext")); // nothing edited: no question
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("2"));
         QVERIFY(Dialogs::Shown().isEmpty());
-        editor()->memQuestion->setFocus();
-        TypeText(editor()->memQuestion, "改");
+        Find<QPlainTextEdit>(editor(), "memQuestion")->setFocus();
+        TypeText(Find<QPlainTextEdit>(editor(), "memQuestion"), "改");
         Dialogs::SetNextAnswer(false);
-        Click(editor()->btnNext);
+        Click(Find<QPushButton>(editor(), "btnNext"));
         QCOMPARE(Dialogs::Shown(), QStringList({"confirm: 第2题的修改还没有保存，放弃这些修改？"}));
-        QCOMPARE(editor()->edTestID->text(), QString("2")); // stays with the edits
-        QVERIFY(editor()->memQuestion->toPlainText().contains("改"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("2")); // stays with the edits
+        QVERIFY(Find<QPlainTextEdit>(editor(), "memQuestion")->toPlainText().contains("改"));
         Dialogs::SetNextAnswer(false);
         editor()->close();
         QVERIFY(editor()->isVisible());
         Dialogs::SetNextAnswer(true);
-        Click(editor()->btnPrev);
-        QCOMPARE(editor()->edTestID->text(), QString("1"));
+        Click(Find<QPushButton>(editor(), "btnPrev"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("1"));
         QCOMPARE(BankValue("select Question from tb_Test_Km1 where id = 2"), QString("科目一试题2"));
         Dialogs::Shown().clear();
-        TypeText(editor()->memQuestion, "存");
-        Click(editor()->btnModify);
-        Click(editor()->btnNext); // saved: no question
+        TypeText(Find<QPlainTextEdit>(editor(), "memQuestion"), "存");
+        Click(Find<QPushButton>(editor(), "btnModify"));
+        Click(Find<QPushButton>(editor(), "btnNext")); // saved: no question
         QVERIFY(Dialogs::Shown().isEmpty());
     }
 };

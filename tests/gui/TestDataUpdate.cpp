@@ -21,33 +21,35 @@ QString fixturePage() {
 // What the grid shows: the header and the texts of the visible rows of one column.
 QStringList shownColumn(int column) {
     QStringList texts;
-    QAbstractItemModel* model = window()->sg->model();
+    QAbstractItemModel* model = Find<QTableView>(window(), "sg")->model();
     for (int row = 0; row < model->rowCount(); ++row)
         texts << model->index(row, column).data().toString();
     return texts;
 }
 
 QRect cellRect(int row, int column) {
-    QAbstractItemModel* model = window()->sg->model();
-    return window()->sg->visualRect(model->index(row - 1, column));
+    QAbstractItemModel* model = Find<QTableView>(window(), "sg")->model();
+    return Find<QTableView>(window(), "sg")->visualRect(model->index(row - 1, column));
 }
 
 void clickCell(int row, int column) {
-    window()->sg->scrollTo(window()->sg->model()->index(row - 1, column));
-    QTest::mouseClick(window()->sg->viewport(), Qt::LeftButton, {}, cellRect(row, column).center());
+    Find<QTableView>(window(), "sg")
+        ->scrollTo(Find<QTableView>(window(), "sg")->model()->index(row - 1, column));
+    QTest::mouseClick(Find<QTableView>(window(), "sg")->viewport(), Qt::LeftButton, {},
+                      cellRect(row, column).center());
 }
 
 std::unique_ptr<GuiSession> openUpgradeWindow() {
     auto session = OpenDataManager();
     if (!session)
         return nullptr;
-    Click(FrmDataManager->btnUpdateTest);
+    Click(Find<QPushButton>(FrmDataManager, "btnUpdateTest"));
     return window()->isVisible() ? std::move(session) : nullptr;
 }
 
 void extractFixturePage() {
-    window()->memHtml->setPlainText(fixturePage());
-    Click(window()->btnAnalysis);
+    Find<QPlainTextEdit>(window(), "memHtml")->setPlainText(fixturePage());
+    Click(Find<QPushButton>(window(), "btnAnalysis"));
 }
 
 } // namespace
@@ -62,32 +64,40 @@ class TestDataUpdate : public QObject {
         QVERIFY(session);
         QCOMPARE(window()->windowTitle(), QString("题库升级（增加）窗口"));
         QVERIFY(window()->windowState() & Qt::WindowMaximized);
-        QCOMPARE(window()->PageControl1->tabText(window()->PageControl1->currentIndex()), QString("科目四"));
-        QCOMPARE(window()->PageControl1->tabText(0), QString("科目一"));
-        QCOMPARE(window()->cbKm1->count(), 4);
-        QCOMPARE(window()->cbKm1->currentText(), QString("一、道路交通安全法律、法规和规章"));
-        QCOMPARE(window()->cbKm4->count(), 7);
-        QCOMPARE(window()->cbKm4->itemText(6), QString("七、交通事故救护及常见危化品处置常识"));
-        QCOMPARE(window()->btnSaveKm4->text(), QString("保存科目四"));
-        QVERIFY(window()->btnAnalysis->text().startsWith("分析HTML（"));
-        QVERIFY(window()->btnAnalysis->text().endsWith("）"));
-        QCOMPARE(window()->sButton2->text(), QString("清空mem和sg"));
-        QCOMPARE(window()->btnMsg->text(), QString("0"));
-        QHeaderView* header = window()->sg->horizontalHeader();
+        QCOMPARE(Find<QTabWidget>(window(), "PageControl1")
+                     ->tabText(Find<QTabWidget>(window(), "PageControl1")->currentIndex()),
+                 QString("科目四"));
+        QCOMPARE(Find<QTabWidget>(window(), "PageControl1")->tabText(0), QString("科目一"));
+        QCOMPARE(Find<QComboBox>(window(), "cbKm1")->count(), 4);
+        QCOMPARE(Find<QComboBox>(window(), "cbKm1")->currentText(),
+                 QString("一、道路交通安全法律、法规和规章"));
+        QCOMPARE(Find<QComboBox>(window(), "cbKm4")->count(), 7);
+        QCOMPARE(Find<QComboBox>(window(), "cbKm4")->itemText(6),
+                 QString("七、交通事故救护及常见危化品处置常识"));
+        QCOMPARE(Find<QPushButton>(window(), "btnSaveKm4")->text(), QString("保存科目四"));
+        QVERIFY(Find<QPushButton>(window(), "btnAnalysis")->text().startsWith("分析HTML（"));
+        QVERIFY(Find<QPushButton>(window(), "btnAnalysis")->text().endsWith("）"));
+        QCOMPARE(Find<QPushButton>(window(), "sButton2")->text(), QString("清空mem和sg"));
+        QCOMPARE(Find<QPushButton>(window(), "btnMsg")->text(), QString("0"));
+        QHeaderView* header = Find<QTableView>(window(), "sg")->horizontalHeader();
         QStringList headers;
         for (int c = 0; c < 10; ++c) {
-            headers << window()->sg->model()->headerData(c, Qt::Horizontal).toString();
-            QCOMPARE(window()->sg->columnWidth(c), UpgradeColumnWidths()[c]);
+            headers << Find<QTableView>(window(), "sg")->model()->headerData(c, Qt::Horizontal).toString();
+            QCOMPARE(Find<QTableView>(window(), "sg")->columnWidth(c), UpgradeColumnWidths()[c]);
         }
         QCOMPARE(headers, UpgradeHeader());
         QVERIFY(header->isVisible());
-        QCOMPARE(QStringList({window()->menuNLine->text(), window()->menuFirstLine->text(),
-                              window()->menuLastLine->text()}),
+        QCOMPARE(QStringList({Find<QAction>(window(), "menuNLine")->text(),
+                              Find<QAction>(window(), "menuFirstLine")->text(),
+                              Find<QAction>(window(), "menuLastLine")->text()}),
                  QStringList({"转到第 n 行", "转到第一行", "转到最后一行"}));
         // the parts sit top to bottom: pages, the page source, the row view, the grid
-        QVERIFY(window()->PageControl1->geometry().bottom() < window()->memHtml->geometry().top());
-        QVERIFY(window()->memHtml->geometry().bottom() < window()->memView->geometry().top());
-        QVERIFY(window()->memView->geometry().bottom() < window()->sg->geometry().top());
+        QVERIFY(Find<QTabWidget>(window(), "PageControl1")->geometry().bottom() <
+                Find<QPlainTextEdit>(window(), "memHtml")->geometry().top());
+        QVERIFY(Find<QPlainTextEdit>(window(), "memHtml")->geometry().bottom() <
+                Find<QPlainTextEdit>(window(), "memView")->geometry().top());
+        QVERIFY(Find<QPlainTextEdit>(window(), "memView")->geometry().bottom() <
+                Find<QTableView>(window(), "sg")->geometry().top());
         for (QWidget* control : window()->findChildren<QAbstractButton*>())
             if (control->isVisible())
                 QVERIFY2(TextFits(control), qPrintable(control->objectName()));
@@ -107,16 +117,16 @@ class TestDataUpdate : public QObject {
         auto session = openUpgradeWindow();
         QVERIFY(session);
         extractFixturePage();
-        QCOMPARE(window()->btnMsg->text(), QString("5"));
+        QCOMPARE(Find<QPushButton>(window(), "btnMsg")->text(), QString("5"));
         QCOMPARE(shownColumn(kColNumber), QStringList({"1", "2", "3", "4", "5", ""}));
         QCOMPARE(shownColumn(kColOptionB), QStringList({"", "人行横道", "", "超速50%以上", "", ""}));
         QCOMPARE(shownColumn(kColAnswer), QStringList({"对", "C", "错", "AB", "对", ""}));
         clickCell(4, kColQuestion);
-        QCOMPARE(window()->memView->toPlainText().split('\n'),
+        QCOMPARE(Find<QPlainTextEdit>(window(), "memView")->toPlainText().split('\n'),
                  QStringList({"【序号】 4", "【题号】 4", "【提问】 以下哪些行为会被记12分？",
                               "【选项A】 饮酒后驾驶", "【选项B】 超速50%以上", "【选项C】 闯红灯",
                               "【选项D】 不按规定避让校车", "【答案】 AB", "【分析】 ", "【图片名称】 "}));
-        QVERIFY(window()->btnAnalysis->isEnabled());
+        QVERIFY(Find<QPushButton>(window(), "btnAnalysis")->isEnabled());
         QVERIFY(Dialogs::Shown().isEmpty());
     }
 
@@ -126,16 +136,16 @@ class TestDataUpdate : public QObject {
         QVERIFY(session);
         extractFixturePage();
         clickCell(2, kColAnalysis);
-        QTest::keyClick(window()->sg, Qt::Key_F2);
+        QTest::keyClick(Find<QTableView>(window(), "sg"), Qt::Key_F2);
         QWidget* editor = QApplication::focusWidget();
-        QVERIFY(editor && window()->sg->isAncestorOf(editor));
+        QVERIFY(editor && Find<QTableView>(window(), "sg")->isAncestorOf(editor));
         TypeText(editor, "手写分析");
         QTest::keyClick(editor, Qt::Key_Return);
         // the view commits the editor's text through a queued call
         QTRY_COMPARE(window()->Cells.Cell(kColAnalysis, 2), QString("手写分析"));
 
         window()->Cells.SetCell(kColPicName, 9, "later.jpg");
-        QCOMPARE(window()->sg->model()->rowCount(), 6);
+        QCOMPARE(Find<QTableView>(window(), "sg")->model()->rowCount(), 6);
         window()->Cells.SetRowCount(11);
         QCOMPARE(shownColumn(kColPicName).value(8), QString("later.jpg"));
     }
@@ -158,21 +168,24 @@ class TestDataUpdate : public QObject {
         auto session = openUpgradeWindow();
         QVERIFY(session);
         extractFixturePage();
-        window()->sg->scrollTo(window()->sg->model()->index(2, column));
-        QTest::mouseDClick(window()->sg->viewport(), Qt::LeftButton, {}, cellRect(3, column).center());
+        Find<QTableView>(window(), "sg")
+            ->scrollTo(Find<QTableView>(window(), "sg")->model()->index(2, column));
+        QTest::mouseDClick(Find<QTableView>(window(), "sg")->viewport(), Qt::LeftButton, {},
+                           cellRect(3, column).center());
         QWidget* editor = QApplication::focusWidget();
-        QVERIFY(editor && editor != window()->sg && window()->sg->isAncestorOf(editor));
+        QVERIFY(editor && editor != Find<QTableView>(window(), "sg") &&
+                Find<QTableView>(window(), "sg")->isAncestorOf(editor));
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier); // the editor opens on the cell's text
         QTest::keyClicks(editor, typed);
         if (enter) {
             QTest::keyClick(editor, Qt::Key_Return);
             QTRY_COMPARE(window()->Cells.Cell(column, 3), typed); // the view commits through a queued call
-            QCOMPARE(window()->sg->model()->index(2, column).data().toString(), typed);
+            QCOMPARE(Find<QTableView>(window(), "sg")->model()->index(2, column).data().toString(), typed);
         }
 
-        window()->edBeginKm4->setText("3");
-        window()->edEndKm4->setText("3");
-        window()->btnSaveKm4->click();
+        Find<QLineEdit>(window(), "edBeginKm4")->setText("3");
+        Find<QLineEdit>(window(), "edEndKm4")->setText("3");
+        Find<QPushButton>(window(), "btnSaveKm4")->click();
         QCOMPARE(Dialogs::Shown(), QStringList({"info: 已存入 1 题"}));
         const QString columnName = column == kColAnalysis  ? "Analysis"
                                    : column == kColPicName ? "PicName"
@@ -185,11 +198,11 @@ class TestDataUpdate : public QObject {
         auto session = openUpgradeWindow();
         QVERIFY(session);
         extractFixturePage();
-        window()->memView->setPlainText("x");
-        Click(window()->sButton2);
-        QVERIFY(window()->memHtml->toPlainText().isEmpty());
-        QVERIFY(window()->memView->toPlainText().isEmpty());
-        QCOMPARE(window()->sg->model()->rowCount(), 6);
+        Find<QPlainTextEdit>(window(), "memView")->setPlainText("x");
+        Click(Find<QPushButton>(window(), "sButton2"));
+        QVERIFY(Find<QPlainTextEdit>(window(), "memHtml")->toPlainText().isEmpty());
+        QVERIFY(Find<QPlainTextEdit>(window(), "memView")->toPlainText().isEmpty());
+        QCOMPARE(Find<QTableView>(window(), "sg")->model()->rowCount(), 6);
         QCOMPARE(shownColumn(kColQuestion), QStringList(6, QString()));
         QCOMPARE(window()->Cells.Row(0), UpgradeHeader());
     }
@@ -199,10 +212,10 @@ class TestDataUpdate : public QObject {
         auto session = openUpgradeWindow();
         QVERIFY(session);
         extractFixturePage();
-        window()->cbKm4->setCurrentIndex(2);
-        window()->edBeginKm4->setText("1");
-        window()->edEndKm4->setText("3");
-        Click(window()->btnSaveKm4);
+        Find<QComboBox>(window(), "cbKm4")->setCurrentIndex(2);
+        Find<QLineEdit>(window(), "edBeginKm4")->setText("1");
+        Find<QLineEdit>(window(), "edEndKm4")->setText("3");
+        Click(Find<QPushButton>(window(), "btnSaveKm4"));
         QCOMPARE(Dialogs::Shown(), QStringList({"info: 已存入 3 题"}));
         QCOMPARE(BankValue("select count(*) from tb_Test_Km4 where ChapterID = 3"), QString("4"));
         QCOMPARE(BankValue("select Question from tb_Test_Km4 order by id desc limit 1"),
@@ -239,10 +252,10 @@ class TestDataUpdate : public QObject {
         QVERIFY(session);
         extractFixturePage();
         const int before = BankValue("select count(*) from tb_Test_Km4").toInt();
-        window()->edBeginKm4->setText(begin);
-        window()->edEndKm4->setText(end);
+        Find<QLineEdit>(window(), "edBeginKm4")->setText(begin);
+        Find<QLineEdit>(window(), "edEndKm4")->setText(end);
         if (stored > 0) { // a click the user makes while the store runs, delivered when it lets events run
-            QPushButton* save = window()->btnSaveKm4;
+            QPushButton* save = Find<QPushButton>(window(), "btnSaveKm4");
             const QPoint centre = save->rect().center();
             QCoreApplication::postEvent(save, new QMouseEvent(QEvent::MouseButtonPress, centre,
                                                               save->mapToGlobal(centre), Qt::LeftButton,
@@ -251,22 +264,22 @@ class TestDataUpdate : public QObject {
                                                               save->mapToGlobal(centre), Qt::LeftButton,
                                                               Qt::NoButton, Qt::NoModifier));
         }
-        window()->btnSaveKm4->click();
+        Find<QPushButton>(window(), "btnSaveKm4")->click();
         QCoreApplication::processEvents();
         QTEST(Dialogs::Shown(), "shown");
         QCOMPARE(BankValue("select count(*) from tb_Test_Km4").toInt(), before + stored);
-        QVERIFY(window()->btnSaveKm4->isEnabled());
-        QVERIFY(window()->btnAnalysis->isEnabled());
+        QVERIFY(Find<QPushButton>(window(), "btnSaveKm4")->isEnabled());
+        QVERIFY(Find<QPushButton>(window(), "btnAnalysis")->isEnabled());
     }
 
     void rangeBoxesAreWholeNumbers() {
         auto session = openUpgradeWindow();
         QVERIFY(session);
         extractFixturePage();
-        window()->PageControl1->setCurrentWidget(window()->TabSheet1);
-        window()->edBeginKm1->setText("1");
-        window()->edEndKm1->setText("3;");
-        Click(window()->btnSaveKm1);
+        Find<QTabWidget>(window(), "PageControl1")->setCurrentWidget(Find<QWidget>(window(), "TabSheet1"));
+        Find<QLineEdit>(window(), "edBeginKm1")->setText("1");
+        Find<QLineEdit>(window(), "edEndKm1")->setText("3;");
+        Click(Find<QPushButton>(window(), "btnSaveKm1"));
         QCOMPARE(Dialogs::Shown(),
                  QStringList({"error: 序号范围（结束）必须是整数，现在是“3;”。没有保存任何记录。"}));
         QCOMPARE(BankValue("select count(*) from tb_Test_Km1"), QString("12"));
@@ -282,14 +295,14 @@ class TestDataUpdate : public QObject {
                                                                {"", false, 1},  {"6", true, 6}};
         for (const auto& [answer, ok, row] : answers) {
             Dialogs::SetNextInput(answer, ok);
-            window()->menuNLine->trigger();
+            Find<QAction>(window(), "menuNLine")->trigger();
             QCOMPARE(window()->SelectedRow(), row);
-            QCOMPARE(window()->sg->currentIndex().column(), int(kColQuestion));
+            QCOMPARE(Find<QTableView>(window(), "sg")->currentIndex().column(), int(kColQuestion));
         }
         QCOMPARE(Dialogs::Shown(), QStringList(6, "input: 输入 1-6 范围的数字："));
-        window()->menuFirstLine->trigger();
+        Find<QAction>(window(), "menuFirstLine")->trigger();
         QCOMPARE(window()->SelectedRow(), 1);
-        window()->menuLastLine->trigger();
+        Find<QAction>(window(), "menuLastLine")->trigger();
         QCOMPARE(window()->SelectedRow(), 6);
     }
 };

@@ -64,18 +64,18 @@ TFrmDataManager::TFrmDataManager(QWidget* parent) : QWidget(parent, Qt::Window) 
     setWindowTitle(
         QStringLiteral("数据管理中心（关于动画题，用Total Video Converter转换成XVID Avi格式文件是最小的）"));
     btnUpdateTest = MakeButton(this, "btnUpdateTest", QStringLiteral("打开升级题库窗口"), QRect());
-    PageControl1 = Named(new QTabWidget(this), "PageControl1");
-    TabSheet1 = makeQuestionPage();
-    TabSheet2 = makeImportPage();
-    TabSheet3 = makeExportPage();
-    TabSheet4 = makeGuidePage();
-    TabSheet5 = makeBackupPage();
-    PageControl1->addTab(TabSheet1, QStringLiteral("试题管理"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("导入数据"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("导出EXCEL"));
-    PageControl1->addTab(TabSheet4, QStringLiteral("指导信息管理"));
-    PageControl1->addTab(TabSheet5, QStringLiteral("备份与恢复"));
-    PageControl1->setCurrentWidget(TabSheet2);
+    tabPages = Named(new QTabWidget(this), "PageControl1");
+    pageQuestions = makeQuestionPage();
+    pageImport = makeImportPage();
+    pageExport = makeExportPage();
+    pageGuides = makeGuidePage();
+    pageBackups = makeBackupPage();
+    tabPages->addTab(pageQuestions, QStringLiteral("试题管理"));
+    tabPages->addTab(pageImport, QStringLiteral("导入数据"));
+    tabPages->addTab(pageExport, QStringLiteral("导出EXCEL"));
+    tabPages->addTab(pageGuides, QStringLiteral("指导信息管理"));
+    tabPages->addTab(pageBackups, QStringLiteral("备份与恢复"));
+    tabPages->setCurrentWidget(pageImport);
 
     auto* top = new QHBoxLayout;
     top->addWidget(btnUpdateTest);
@@ -84,7 +84,7 @@ TFrmDataManager::TFrmDataManager(QWidget* parent) : QWidget(parent, Qt::Window) 
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
     layout->addLayout(top);
-    layout->addWidget(PageControl1, 1);
+    layout->addWidget(tabPages, 1);
     resize(684, 562);
     centreOnScreen(this);
 

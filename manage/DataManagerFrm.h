@@ -66,12 +66,12 @@ class TFrmDataManager : public QWidget {
   private:
     // The controls; tests find them by their objectName.
     QPushButton* btnUpdateTest;
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1; // 试题管理
-    QWidget* TabSheet2; // 导入数据
-    QWidget* TabSheet3; // 导出EXCEL
-    QWidget* TabSheet4; // 指导信息管理
-    QWidget* TabSheet5; // 备份与恢复
+    QTabWidget* tabPages;   // "PageControl1"
+    QWidget* pageQuestions; // "TabSheet1": 试题管理
+    QWidget* pageImport;    // "TabSheet2": 导入数据
+    QWidget* pageExport;    // "TabSheet3": 导出EXCEL
+    QWidget* pageGuides;    // "TabSheet4": 指导信息管理
+    QWidget* pageBackups;   // "TabSheet5": 备份与恢复
     QRadioButton* rbtnKm1;
     QRadioButton* rbtnKm4;
     QLabel* lblTotalTest;

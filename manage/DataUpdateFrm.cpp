@@ -128,20 +128,20 @@ TFrmDataUpdate::TFrmDataUpdate(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("TFrmDataUpdate"));
     setWindowTitle(QStringLiteral("题库升级（增加）窗口"));
 
-    PageControl1 = Named(new QTabWidget(this), "PageControl1");
-    TabSheet1 = makeSubjectPage("TabSheet1", "Km1", kChaptersKm1, cbKm1, edBeginKm1, edEndKm1, btnSaveKm1,
-                                QStringLiteral("保存科目一"));
-    TabSheet2 = makeSubjectPage("TabSheet2", "Km4", kChaptersKm4, cbKm4, edBeginKm4, edEndKm4, btnSaveKm4,
-                                QStringLiteral("保存科目四"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("科目一"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("科目四"));
-    PageControl1->setCurrentWidget(TabSheet2);
-    PageControl1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    tabSubjects = Named(new QTabWidget(this), "PageControl1");
+    pageKm1 = makeSubjectPage("TabSheet1", "Km1", kChaptersKm1, cbKm1, edBeginKm1, edEndKm1, btnSaveKm1,
+                              QStringLiteral("保存科目一"));
+    pageKm4 = makeSubjectPage("TabSheet2", "Km4", kChaptersKm4, cbKm4, edBeginKm4, edEndKm4, btnSaveKm4,
+                              QStringLiteral("保存科目四"));
+    tabSubjects->addTab(pageKm1, QStringLiteral("科目一"));
+    tabSubjects->addTab(pageKm4, QStringLiteral("科目四"));
+    tabSubjects->setCurrentWidget(pageKm4);
+    tabSubjects->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     btnAnalysis = MakeButton(this, "btnAnalysis", QStringLiteral("分析HTML（example.com）"), QRect());
-    sButton2 = MakeButton(this, "sButton2", QStringLiteral("清空mem和sg"), QRect());
+    btnClearAll = MakeButton(this, "sButton2", QStringLiteral("清空mem和sg"), QRect());
     btnMsg = MakeButton(this, "btnMsg", QStringLiteral("0"), QRect());
-    for (QPushButton* button : {btnAnalysis, sButton2, btnMsg})
+    for (QPushButton* button : {btnAnalysis, btnClearAll, btnMsg})
         KeepRoomForText(button);
     memHtml = makeMemo(this, "memHtml");
     memView = makeMemo(this, "memView");
@@ -167,19 +167,19 @@ TFrmDataUpdate::TFrmDataUpdate(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 2);
     buttonRow->addWidget(btnAnalysis);
-    buttonRow->addWidget(sButton2);
+    buttonRow->addWidget(btnClearAll);
     buttonRow->addWidget(btnMsg);
-    PageControl1->setCornerWidget(buttons, Qt::TopRightCorner);
+    tabSubjects->setCornerWidget(buttons, Qt::TopRightCorner);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(PageControl1);
+    layout->addWidget(tabSubjects);
     layout->addWidget(memHtml, 2);
     layout->addWidget(memView, 2);
     layout->addWidget(sg, 5);
     resize(1000, 700);
 
     connect(btnAnalysis, &QPushButton::clicked, this, Guarded([this] { btnAnalysisClick(); }));
-    connect(sButton2, &QPushButton::clicked, this, Guarded([this] { sButton2Click(); }));
+    connect(btnClearAll, &QPushButton::clicked, this, Guarded([this] { sButton2Click(); }));
     connect(sg, &QTableView::clicked, this, Guarded([this] { sgClick(); }));
     connect(btnSaveKm1, &QPushButton::clicked, this, Guarded([this] { btnSaveKm1Click(); }));
     connect(btnSaveKm4, &QPushButton::clicked, this, Guarded([this] { btnSaveKm4Click(); }));
@@ -253,7 +253,7 @@ void TFrmDataUpdate::runLongWork(const std::function<void(const LetEventsRun&)>&
     // (or clear the grid under it), and a call that comes in anyway is ignored.
     if (m_busy)
         return;
-    const QList<QPushButton*> starters = {btnAnalysis, sButton2, btnSaveKm1, btnSaveKm4};
+    const QList<QPushButton*> starters = {btnAnalysis, btnClearAll, btnSaveKm1, btnSaveKm4};
     for (QPushButton* button : starters)
         button->setEnabled(false);
     m_busy = true;

@@ -45,9 +45,9 @@ class TFrmDataUpdate : public QWidget {
 
   private:
     // The controls; tests find them by their objectName.
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1; // 科目一
-    QWidget* TabSheet2; // 科目四
+    QTabWidget* tabSubjects; // "PageControl1"
+    QWidget* pageKm1;        // "TabSheet1": 科目一
+    QWidget* pageKm4;        // "TabSheet2": 科目四
     QComboBox* cbKm1;
     QLineEdit* edBeginKm1;
     QLineEdit* edEndKm1;
@@ -57,7 +57,7 @@ class TFrmDataUpdate : public QWidget {
     QLineEdit* edEndKm4;
     QPushButton* btnSaveKm4;
     QPushButton* btnAnalysis;
-    QPushButton* sButton2;
+    QPushButton* btnClearAll; // "sButton2"
     QPushButton* btnMsg;
     QPlainTextEdit* memHtml;
     QPlainTextEdit* memView;

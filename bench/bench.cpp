@@ -455,7 +455,8 @@ void makePictureBank(const QString& folder, int pictures) {
 }
 
 // The import page and the upgrade window, as the administrator uses them: rows of a workbook, a picture
-// folder, and the extraction of a pasted page. Each row and each picture is durable when it is counted.
+// folder, and the extraction of a pasted page. Rows are stored a batch to a transaction, pictures each
+// on its own.
 void benchImport() {
     Dialogs::SetTestMode(true);
     QTemporaryDir root;
@@ -464,14 +465,24 @@ void benchImport() {
     const QString workbook = QDir(root.path()).filePath("RivadeZara_Excel.xlsx");
     WriteWorkbook(workbook, {sheet});
 
-    // Floor: the same insert per row on an open connection in autocommit.
+    // Floor: the same insert per row on an open connection in autocommit. Its rows are removed again, so
+    // that the import finds every row of the sheet new.
     BankConnection open(AppFilePath(BankFileName()), BankPassPhrase());
+    const QString lastBefore = open.Query(QStringLiteral("select max(id) from tb_Test_Km1")).FieldValueAt(0);
     int next = 1;
     const Figures rowFloor = Measure(300, [&]() {
         open.Exec(SheetRowInsertSql(kTableKm1, sheet.rows[size_t(next)].mid(1)));
         next = next % rows + 1;
     });
+    open.Exec(QStringLiteral("delete from tb_Test_Km1 where id > ") + lastBefore);
     open.Close();
+
+    // The preview of a sheet of 4,000 rows: read whole and sorted against the bank's questions.
+    const QString largeWorkbook = QDir(root.path()).filePath("large.xlsx");
+    WriteWorkbook(largeWorkbook, {importSheet(4000)});
+    int previewed = 0;
+    const Figures preview =
+        Measure(5, [&] { previewed = int(PreviewOf(largeWorkbook, kTableKm1).fresh.size()); });
 
     CreateAllWindows();
     ShowMainWindow();
@@ -541,9 +552,11 @@ void benchImport() {
                 pictures / (picturesMs / 1000));
     std::printf("extract_html value_ms=%.1f\n", extractMs);
     PrintFigure("extract_html_20000", extractLarge, nullptr);
-    if (!imported || !extracted || !extractedLarge || !picturesStored)
-        std::printf("import_check failed: rows %d, extraction %d, large extraction %d, pictures %d\n",
-                    int(imported), int(extracted), int(extractedLarge), int(picturesStored));
+    PrintFigure("import_preview", preview, nullptr);
+    if (!imported || !extracted || !extractedLarge || !picturesStored || previewed != 4000)
+        std::printf(
+            "import_check failed: rows %d, extraction %d, large extraction %d, pictures %d, preview %d\n",
+            int(imported), int(extracted), int(extractedLarge), int(picturesStored), previewed);
     std::fflush(stdout);
 }
 
@@ -556,9 +569,13 @@ int main(int argc, char* argv[]) {
     previousMessageHandler = qInstallMessageHandler(withoutRaiseWarnings);
     OstrelApplication app(argc, argv);
     const BenchBank bank = MakeRealisticBank();
-    // OSTREL_BENCH_ONLY=learning runs the progress figures alone.
+    // OSTREL_BENCH_ONLY=learning (or import) runs those figures alone.
     if (qEnvironmentVariable("OSTREL_BENCH_ONLY") == QStringLiteral("learning")) {
         benchLearning();
+        return 0;
+    }
+    if (qEnvironmentVariable("OSTREL_BENCH_ONLY") == QStringLiteral("import")) {
+        benchImport();
         return 0;
     }
     benchBankLayer(bank);

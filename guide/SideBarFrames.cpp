@@ -2,6 +2,8 @@
 #include "widgets/ErrorGuard.h"
 
 #include "core/store/BankSchema.h"
+#include "core/store/DrvError.h"
+#include "core/store/GuideList.h"
 #include "exam/LearningProgressFrm.h"
 #include "exam/Mock0Frm.h"
 #include "exam/Mock1Frm.h"
@@ -16,6 +18,7 @@
 #include "guide/SignUpGuideFrame.h"
 #include "guide/SkinFrame.h"
 #include "practice/QuestionSearchFrm.h"
+#include "widgets/GuideChanges.h"
 #include "widgets/Icons.h"
 #include "widgets/LearningModes.h"
 #include "widgets/PracticeHost.h"
@@ -83,6 +86,18 @@ namespace {
 
 const int kHeading = 6;
 
+// Replaces the tree's entries; the tree is as tall as its entries, so the side bar scrolls rather than it.
+void fillFrameTree(QTreeWidget* tv, const QStringList& entries, const QList<QIcon>& icons) {
+    tv->clear();
+    for (int i = 0; i < entries.size(); ++i) {
+        auto* entry = new QTreeWidgetItem(tv, QStringList{entries[i]});
+        entry->setIcon(0, i < icons.size() ? icons[i] : ArticleEntryIcon());
+        entry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+    const int rowHeight = std::max(tv->sizeHintForRow(0), 18);
+    tv->setFixedHeight(rowHeight * int(entries.size()) + 4);
+}
+
 QTreeWidget* makeFrameTree(QWidget* frame, const QStringList& entries, const QList<QIcon>& icons) {
     auto* tv = new QTreeWidget(frame);
     tv->setObjectName(QStringLiteral("tv"));
@@ -95,17 +110,10 @@ QTreeWidget* makeFrameTree(QWidget* frame, const QStringList& entries, const QLi
     tv->setIconSize(QSize(16, 16));
     tv->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int i = 0; i < entries.size(); ++i) {
-        auto* entry = new QTreeWidgetItem(tv, QStringList{entries[i]});
-        entry->setIcon(0, i < icons.size() ? icons[i] : ArticleEntryIcon());
-        entry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    }
+    fillFrameTree(tv, entries, icons);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tv);
-    // The frame is as tall as its entries, so the side bar scrolls rather than the tree.
-    const int rowHeight = std::max(tv->sizeHintForRow(0), 18);
-    tv->setFixedHeight(rowHeight * int(entries.size()) + 4);
     tv->viewport()->installEventFilter(frame);
     return tv;
 }
@@ -137,14 +145,50 @@ bool TreeFrame::eventFilter(QObject* watched, QEvent* event) {
     return handled;
 }
 
+void TreeFrame::setEntries(const QStringList& entries, const QList<QIcon>& icons) {
+    fillFrameTree(tv, entries, icons);
+    showPracticeState();
+}
+
+GuideArticles::GuideArticles(const QString& guideTable, const QStringList& shippedTitles)
+    : m_guideTable(guideTable), m_shippedTitles(shippedTitles) {
+    reload();
+}
+
+void GuideArticles::reload() {
+    m_ids.clear();
+    m_entries.clear();
+    try {
+        for (const GuideListEntry& article : ReadGuideList(m_guideTable)) {
+            m_ids << article.id;
+            m_entries << GuideEntryText(int(m_ids.size()), article.title);
+        }
+    } catch (const DrvError&) {
+        m_ids.clear();
+    }
+    if (!m_ids.isEmpty())
+        return;
+    // A table without articles, or a bank that cannot be read now: the shipped list, whose articles are
+    // 1, 2, … (the guide window tells a missing one), rather than an empty frame.
+    m_entries = m_shippedTitles;
+    for (int i = 1; i <= m_shippedTitles.size(); ++i)
+        m_ids << i;
+}
+
 ArticleFrame::ArticleFrame(const QString& name, const QString& guideTable, const QStringList& entries,
                            QWidget* parent)
-    : TreeFrame(name, entries, {}, parent), m_guideTable(guideTable) {}
+    : TreeFrame(name, {}, {}, parent), m_articles(guideTable, entries) {
+    setEntries(m_articles.entries(), {});
+    connect(GuideChanges(), &GuideSignals::changed, this, [this] {
+        m_articles.reload();
+        setEntries(m_articles.entries(), {});
+    });
+}
 
 void ArticleFrame::tvClick() {
     const int entry = SelectedEntry(tv);
-    if (entry >= 0)
-        OpenGuideArticle(entry + 1, m_guideTable);
+    if (entry >= 0 && entry < m_articles.ids().size())
+        OpenGuideArticle(int(m_articles.ids()[entry]), m_articles.table());
 }
 
 namespace {
@@ -181,8 +225,19 @@ QList<QIcon> practiceIcons(int articleCount) {
 
 SubjectFrame::SubjectFrame(const QString& name, const QString& heading, const QStringList& articles,
                            const QString& guideTable, int examSubject, QWidget* parent)
-    : TreeFrame(name, subjectEntries(heading, articles), practiceIcons(int(articles.size())), parent),
-      m_guideTable(guideTable), m_examSubject(examSubject), m_articleCount(int(articles.size())) {}
+    : TreeFrame(name, {}, {}, parent), m_heading(heading), m_articles(guideTable, articles),
+      m_examSubject(examSubject) {
+    showEntries();
+    connect(GuideChanges(), &GuideSignals::changed, this, [this] {
+        m_articles.reload();
+        showEntries();
+    });
+}
+
+void SubjectFrame::showEntries() {
+    m_articleCount = int(m_articles.entries().size());
+    setEntries(subjectEntries(m_heading, m_articles.entries()), practiceIcons(m_articleCount));
+}
 
 QString SubjectFrame::selectedModeTitle() const {
     return m_clickedModeTitle;
@@ -211,7 +266,7 @@ void SubjectFrame::tvClick() {
         if (entry > kHeading + m_articleCount)
             startLearning(entry - kHeading - m_articleCount - 1);
         else if (entry > kHeading)
-            OpenGuideArticle(entry - kHeading, m_guideTable);
+            OpenGuideArticle(int(m_articles.ids()[entry - kHeading - 1]), m_articles.table());
         break;
     }
 }

@@ -31,9 +31,28 @@ class TreeFrame : public QWidget {
     // `icons` gives one icon per entry; a missing one is the article icon.
     TreeFrame(const QString& name, const QStringList& entries, const QList<QIcon>& icons, QWidget* parent);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Replaces the entries (the frame's height follows their number).
+    void setEntries(const QStringList& entries, const QList<QIcon>& icons);
 };
 
-// A frame of guide articles: entry n shows article n + 1 of its guide table.
+// The articles of a guide table as a frame lists them: the bank's titles in id order ("01.…"); the
+// shipped list when the table has none or the bank cannot be read.
+class GuideArticles {
+  public:
+    GuideArticles(const QString& guideTable, const QStringList& shippedTitles);
+    void reload();
+    const QStringList& entries() const { return m_entries; }
+    const QList<qint64>& ids() const { return m_ids; }
+    const QString& table() const { return m_guideTable; }
+
+  private:
+    QString m_guideTable;
+    QStringList m_shippedTitles;
+    QStringList m_entries;
+    QList<qint64> m_ids; // the article of each entry
+};
+
+// A frame of guide articles: every article of its guide table, lowest id first; an entry shows its article.
 class ArticleFrame : public TreeFrame {
     Q_OBJECT
   public:
@@ -43,7 +62,7 @@ class ArticleFrame : public TreeFrame {
     ArticleFrame(const QString& name, const QString& guideTable, const QStringList& entries, QWidget* parent);
 
   private:
-    QString m_guideTable;
+    GuideArticles m_articles;
 };
 
 // The frame of a theory subject: sequential and random practice, the three selectors, the mock exam,
@@ -68,10 +87,12 @@ class SubjectFrame : public TreeFrame {
 
   private:
     void startLearning(int entry);
+    void showEntries();
     QString m_clickedModeTitle;
-    QString m_guideTable;
+    QString m_heading;
+    GuideArticles m_articles;
     int m_examSubject;
-    int m_articleCount;
+    int m_articleCount = 0;
 };
 
 // Position of the selected entry, -1 when none is selected.

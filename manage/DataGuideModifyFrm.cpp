@@ -7,6 +7,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ErrorGuard.h"
+#include "widgets/GuideChanges.h"
 #include "widgets/WindowRegistry.h"
 
 #include <QGridLayout>
@@ -98,6 +99,7 @@ void TFrmDataGuideModify::btnAddClick() {
         return;
     }
     FrmDataManager->LoadGuideList();
+    emit GuideChanges()->changed();
     edTitle->clear();
     memContent->clear();
     lblMsg->setText(QStringLiteral("增加成功！"));
@@ -124,6 +126,7 @@ void TFrmDataGuideModify::btnModifyClick() {
         return;
     }
     FrmDataManager->LoadGuideList();
+    emit GuideChanges()->changed();
     close();
 }
 
@@ -143,6 +146,7 @@ void TFrmDataGuideModify::btnDeleteClick() {
     }
     m_loadedId.reset();
     FrmDataManager->LoadGuideList();
+    emit GuideChanges()->changed();
     edTitle->clear();
     memContent->clear();
     lblMsg->setText(changed == 0 ? QStringLiteral("删除失败！") + NoArticleChangedMessage(*id)

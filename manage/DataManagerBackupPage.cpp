@@ -5,6 +5,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Dialogs.h"
 #include "widgets/ErrorGuard.h"
+#include "widgets/GuideChanges.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,5 +73,6 @@ void TFrmDataManager::restoreBankFrom(const QString& backupPath) {
     RestoreBackup(backupPath);
     LoadBackupList();
     FormShow(); // chapter counts and guide list of the restored bank
+    emit GuideChanges()->changed();
     Dialogs::Information(this, QStringLiteral("题库已恢复。"));
 }

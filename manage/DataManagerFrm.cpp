@@ -166,6 +166,7 @@ QWidget* TFrmDataManager::makeQuestionPage() {
     for (QCheckBox* box : cbSpecial)
         connect(box, &QCheckBox::clicked, this, Guarded([this] { CBSpecialShow_Click(); }));
     connect(btnShowModifyFrm, &QPushButton::clicked, this, Guarded([this] { btnShowModifyFrmClick(); }));
+    connect(sg, &QTableWidget::cellDoubleClicked, this, Guarded([this] { btnShowModifyFrmClick(); }));
     return page;
 }
 
@@ -265,6 +266,7 @@ void TFrmDataManager::showResult(ResultTable& rows) {
 }
 
 void TFrmDataManager::runBrowse(const QString& sql) {
+    m_gridTable = SelectedTable();
     ResultTable rows = DrvQuery(sql);
     showResult(rows);
 }
@@ -289,7 +291,18 @@ void TFrmDataManager::CBSpecialShow_Click() {
     runBrowse(sql);
 }
 
+std::optional<qint64> TFrmDataManager::selectedQuestionId() const {
+    const QModelIndexList rows = sg->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return WholeNumber(GridCell(sg, 0, rows.first().row() + 1));
+}
+
 void TFrmDataManager::btnShowModifyFrmClick() {
+    if (const std::optional<qint64> id = selectedQuestionId()) {
+        FrmDataModify->OpenQuestion(m_gridTable, *id);
+        return;
+    }
     FrmDataModify->show();
     FrmDataModify->raise();
     FrmDataModify->activateWindow();

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 struct ImportHooks;
 
@@ -129,5 +130,8 @@ class TFrmDataManager : public QWidget {
     QGroupBox* makeChapterGroup(const char* name, const QString& title, const char* boxPrefix,
                                 const QStringList& captions, QList<QCheckBox*>& boxes);
     void runBrowse(const QString& sql);
+    QString m_gridTable = QStringLiteral("tb_Test_Km1"); // the table the rows of sg come from
+    // The id of the row selected in sg, if any.
+    std::optional<qint64> selectedQuestionId() const;
     void showResult(ResultTable& rows);
 };

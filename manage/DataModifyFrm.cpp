@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -223,8 +224,12 @@ void TFrmDataModify::closeEvent(QCloseEvent* event) {
 
 void TFrmDataModify::FormShow() {
     m_backedUp = false;
+    if (m_requested) {
+        showRequested();
+        return;
+    }
     showId(QStringLiteral("1"));
-    FillSpecialCounts(0, cbSpecial);
+    FillSpecialCounts(EditTable == kTableKm4 ? kSubjectFourClass : 0, cbSpecial);
 }
 
 void TFrmDataModify::FormClose() {
@@ -234,20 +239,71 @@ void TFrmDataModify::FormClose() {
     rbtnKm1Click();
 }
 
+void TFrmDataModify::OpenQuestion(const QString& table, qint64 id) {
+    if (isVisible() && !leaveAllowed()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    m_requested = RequestedQuestion{table, id};
+    if (isVisible())
+        showRequested();
+    else
+        show(); // FormShow shows it
+    raise();
+    activateWindow();
+}
+
+void TFrmDataModify::showRequested() {
+    const RequestedQuestion requested = *m_requested;
+    m_requested.reset();
+    selectSubject(requested.table);
+    showId(QString::number(requested.id));
+}
+
+void TFrmDataModify::selectSubject(const QString& table) {
+    const QSignalBlocker km1(rbtnKm1), km4(rbtnKm4);
+    (table == kTableKm4 ? rbtnKm4 : rbtnKm1)->setChecked(true);
+    EditTable = table == kTableKm4 ? kTableKm4 : kTableKm1;
+    FillSpecialCounts(EditTable == kTableKm4 ? kSubjectFourClass : 0, cbSpecial);
+}
+
 void TFrmDataModify::rbtnKm1Click() {
+    if (!leaveAllowed()) {
+        restoreLoadedSubject();
+        return;
+    }
     EditTable = kTableKm1;
     FillSpecialCounts(0, cbSpecial);
     LoadQuestion();
 }
 
 void TFrmDataModify::rbtnKm4Click() {
+    if (!leaveAllowed()) {
+        restoreLoadedSubject();
+        return;
+    }
     EditTable = kTableKm4;
     FillSpecialCounts(kSubjectFourClass, cbSpecial);
     LoadQuestion();
 }
 
 void TFrmDataModify::edTestIDChange() {
+    if (!leaveAllowed()) {
+        restoreLoadedId();
+        return;
+    }
     LoadQuestion();
+}
+
+void TFrmDataModify::restoreLoadedId() {
+    const QSignalBlocker quiet(edTestID);
+    edTestID->setText(QString::number(m_loaded->id));
+}
+
+void TFrmDataModify::restoreLoadedSubject() {
+    const QSignalBlocker km1(rbtnKm1), km4(rbtnKm4);
+    (m_loaded->table == kTableKm4 ? rbtnKm4 : rbtnKm1)->setChecked(true);
 }
 
 void TFrmDataModify::showId(const QString& id) {

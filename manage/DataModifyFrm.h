@@ -33,6 +33,10 @@ class TFrmDataModify : public QWidget {
     void btnDeleteClick();
     void imgTestClick();
     void LoadQuestion();
+    // Shows the window on question `id` of `table` (the data manager's selected row). With unsaved edits
+    // of the shown question the administrator is asked first; when he keeps them, the window only comes
+    // to the front.
+    void OpenQuestion(const QString& table, qint64 id);
 
     QString EditTable;
 
@@ -71,6 +75,18 @@ class TFrmDataModify : public QWidget {
     void connectHandlers();
     // Puts `id` into the id box, which loads that question; loads it directly when the box already holds it.
     void showId(const QString& id);
+    // The subject buttons, the table and the topic counts of `table`, without loading a question.
+    void selectSubject(const QString& table);
+    // The question OpenQuestion asked for, shown when the window is shown (instead of question 1).
+    struct RequestedQuestion {
+        QString table;
+        qint64 id = 0;
+    };
+    std::optional<RequestedQuestion> m_requested;
+    void showRequested();
+    // Puts the loaded question's id (or subject) back after the administrator kept his unsaved edits.
+    void restoreLoadedId();
+    void restoreLoadedSubject();
     void showRecord(const EditedQuestion& record);
     void showAnswer(const QString& answer);
     void showPicture(const EditedQuestion& record);

@@ -37,7 +37,7 @@ QString summaryOf(const std::vector<SheetPreview>& previews) {
     for (const SheetPreview& preview : previews)
         lines << QStringLiteral("%1（工作表 %2）：%3")
                      .arg(subjectOf(preview.table), preview.table, PreviewSummary(preview));
-    lines << QStringLiteral("题库里还没有存入任何内容。请选择要导入的内容：");
+    lines << QStringLiteral("题库还没有任何改动。请选择要导入的内容：");
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -1,5 +1,6 @@
 // Checks over the real sources of the shipped bank.
 #include "bank/builder/BankSource.h"
+#include "core/manage/ImportPreview.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -18,6 +19,20 @@ class TestBankContent : public QObject {
     void bankIsLargeAndComposable() {
         const QStringList problems = BankContentProblems(m_sources);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // The shipped questions, exported and imported again, are never refused by the import's row check.
+    void everyQuestionPassesTheImportCheck() {
+        QStringList refused;
+        for (const QVector<BankQuestion>* subject : {&m_sources.content.km1, &m_sources.content.km4})
+            for (const BankQuestion& q : *subject) {
+                const QString problem =
+                    RowProblem({QString::number(q.chapter), q.special, q.question, q.picName, q.optionA,
+                                q.optionB, q.optionC, q.optionD, q.answer, q.analysis});
+                if (!problem.isEmpty())
+                    refused << q.question.left(30) + "：" + problem;
+            }
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
     }
 
     // The cue check itself: a bank whose key is always the longest option (never the shortest), always A,

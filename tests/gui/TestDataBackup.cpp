@@ -5,6 +5,9 @@
 #include "tests/core/WorkbookFixtures.h"
 #include "tests/gui/ManageTestSupport.h"
 
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -26,14 +29,14 @@ QStringList backupWhats() {
 }
 
 // A workbook with the subject-one sheet only: "导入全部内容" stores its rows, then fails at subject four.
-QString workbookWithoutSubjectFour(const QTemporaryDir& dir) {
+// The import workbook with a subject-one picture folder beside it.
+QString workbookWithPictures(const QTemporaryDir& dir) {
     const QString path = dir.filePath("RivadeZara_Excel.xlsx");
-    SheetTable sheet{"tb_Test_Km1", {}};
-    sheet.rows.push_back({"ChapterID", "SpecialID", "Question", "PicName", "OptionA", "OptionB", "OptionC",
-                          "OptionD", "Answer", "Analysis"});
-    sheet.rows.push_back({"1", "AE", "导入的判断题一", "", "", "", "", "", "对", "解析"});
-    sheet.rows.push_back({"2", "AE", "导入的判断题二", "", "", "", "", "", "错", "解析"});
-    WriteWorkbook(path, {sheet});
+    QFile::copy(FixtureWorkbook("import.xlsx"), path);
+    QDir(dir.path()).mkpath("RivadeZara_Picture/Picture_Km1");
+    QFile picture(dir.filePath("RivadeZara_Picture/Picture_Km1/km1-2.jpg"));
+    if (picture.open(QIODevice::WriteOnly))
+        picture.write(FixtureJpeg());
     return path;
 }
 
@@ -96,50 +99,51 @@ class TestDataBackup : public QObject {
         QTest::newRow("undone") << true;
         QTest::newRow("kept") << false;
     }
+    // The questions of subject one are stored, then its picture import fails (the bank refuses the picture).
     void failedImportOffersUndo() {
         QFETCH(bool, undo);
         auto session = OpenDataManager();
         QVERIFY(session);
+        QVERIFY(DrvExec("create trigger refuse_pictures before update on tb_Pic_Km1"
+                        " begin select raise(abort, '图片被拒收'); end"));
         QTemporaryDir root;
-        Find<QLineEdit>(manager(), "edExcel")->setText(workbookWithoutSubjectFour(root));
+        Find<QLineEdit>(manager(), "edExcel")->setText(workbookWithPictures(root));
         Dialogs::SetNextAnswer(undo);
         Click(Find<QPushButton>(manager(), "btnImportAll"));
         const QStringList confirms = Dialogs::Shown().filter(QRegularExpression("^confirm: "));
         QCOMPARE(confirms.size(), 1);
         QVERIFY2(confirms[0].startsWith("confirm: 导入失败："), qPrintable(confirms[0]));
+        QVERIFY2(confirms[0].contains("图片被拒收"), qPrintable(confirms[0]));
         QVERIFY2(confirms[0].endsWith("撤销本次导入？（题库恢复成导入前的备份）"), qPrintable(confirms[0]));
-        QCOMPARE(questions(), undo ? 12 : 14);
+        QCOMPARE(questions(), undo ? 12 : 15);
         QCOMPARE(backupWhats(),
                  undo ? QStringList({"恢复备份前", "导入全部内容"}) : QStringList({"导入全部内容"}));
     }
 
+    // 停止 during 导入全部内容 ends subject one's questions before their first row; the later steps store,
+    // and the run ends with the offer to undo it.
     void stoppedImportOffersUndo() {
         auto session = OpenDataManager();
         QVERIFY(session);
         QTemporaryDir root;
-        const QString path = root.filePath("stop.xlsx");
-        SheetTable sheet{"tb_Test_Km1", {}};
-        sheet.rows.push_back({"ChapterID", "SpecialID", "Question", "PicName", "OptionA", "OptionB",
-                              "OptionC", "OptionD", "Answer", "Analysis"});
-        sheet.rows.push_back({"1", "AE", "第一题", "", "", "", "", "", "对", ""});
-        sheet.rows.push_back({"1", "AE", "", "", "", "", "", "", "对", ""}); // refused: told mid-run
-        sheet.rows.push_back({"1", "AE", "第三题", "", "", "", "", "", "对", ""});
-        WriteWorkbook(path, {sheet});
-        Find<QLineEdit>(manager(), "edExcel")->setText(path);
-        // On reading that row 3 was refused, the administrator clicks 停止.
-        Dialogs::SetOnInformation([](const QString& text) {
-            if (text.startsWith("第 3 行"))
-                Click(Find<QPushButton>(manager(), "btnStop"));
+        Find<QLineEdit>(manager(), "edExcel")->setText(workbookWithPictures(root));
+        const int km4 = BankValue("select count(*) from tb_Test_Km4").toInt();
+        Dialogs::SetNextDialogAnswer([](QDialog*) {
+            // The administrator clicks 停止 as soon as the run starts.
+            QMetaObject::invokeMethod(
+                qApp, [] { Click(Find<QPushButton>(manager(), "btnStop")); }, Qt::QueuedConnection);
+            return int(QDialog::Accepted);
         });
         Dialogs::SetNextAnswer(true);
-        Click(Find<QPushButton>(manager(), "btnImport1"));
-        Dialogs::SetOnInformation({});
+        Click(Find<QPushButton>(manager(), "btnImportAll"));
+        QVERIFY(Dialogs::Shown().contains("info: 已停止：导入 0 题，未导入 3 题"));
         QCOMPARE(Dialogs::Shown().mid(Dialogs::Shown().size() - 2),
                  QStringList({"confirm: 导入已停止。\r\r撤销本次导入？（题库恢复成导入前的备份）",
                               "info: 题库已恢复。"}));
         QCOMPARE(questions(), 12);
-        QCOMPARE(backupWhats(), QStringList({"恢复备份前", "导入科目一"}));
-        QCOMPARE(ListBackups().first().countKm1, 13); // the stopped run had stored one row
+        QCOMPARE(BankValue("select count(*) from tb_Test_Km4").toInt(), km4);
+        QCOMPARE(backupWhats(), QStringList({"恢复备份前", "导入全部内容"}));
+        QCOMPARE(ListBackups().first().countKm4, km4 + 2); // subject four had been stored
     }
 
     void refusedWorkbookTakesNoCopy() {

@@ -1,12 +1,15 @@
 // The data manager's pages "导入数据" and "导出EXCEL" driven by their controls.
 #include "core/manage/ImportStatements.h"
+#include "core/store/BankBackup.h"
 #include "core/store/DrvHelper.h"
 #include "core/workbook/WorkbookReader.h"
 #include "tests/core/WorkbookFixtures.h"
 #include "tests/gui/ManageTestSupport.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace {
 
@@ -85,7 +88,8 @@ class TestDataImport : public QObject {
             }
     }
 
-    // Three rows, the second refused: the counters read 3 / 2 / 1 and the refusal is shown.
+    // Three rows, the second refused by the bank: the preview first, then the counters read 3 / 2 / 1 and
+    // the refusal is shown.
     void importsAWorkbook() {
         auto session = OpenDataManager();
         QVERIFY(session);
@@ -94,23 +98,69 @@ class TestDataImport : public QObject {
         Find<QLineEdit>(manager(), "edExcel")->setText(FixtureWorkbook("import.xlsx"));
         Click(Find<QPushButton>(manager(), "btnImport1"));
         QCOMPARE(counters(), QString("3/2/1"));
-        QCOMPARE(Dialogs::Shown().size(), 2);
-        QVERIFY(Dialogs::Shown()[0].contains("拒收的试题"));
-        QCOMPARE(Dialogs::Shown()[1], QString("info: 成功导入记录：2"));
+        QCOMPARE(Dialogs::Shown().size(), 3);
+        QCOMPARE(Dialogs::Shown()[0], QString("dialog: 导入预览"));
+        QVERIFY(Dialogs::Shown()[1].contains("拒收的试题"));
+        QCOMPARE(Dialogs::Shown()[2], QString("info: 成功导入记录：2"));
         QCOMPARE(BankValue("select count(*) from tb_Test_Km1"), QString("14"));
     }
 
-    // Refused rows are told one by one, the empty row in the final count.
+    // The preview lists the sheet's rows in groups before anything is stored; its three buttons decide.
+    void previewBeforeStoring_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("added");
+        QTest::newRow("导入新题") << "btnPreviewNew" << 4;
+        QTest::newRow("全部导入") << "btnPreviewAll" << 7;
+        QTest::newRow("取消") << "btnPreviewCancel" << 0;
+    }
+    void previewBeforeStoring() {
+        QFETCH(QString, button);
+        auto session = OpenDataManager();
+        QVERIFY(session);
+        Find<QLineEdit>(manager(), "edExcel")->setText(FixtureWorkbook("preview.ods"));
+        QStringList groups;
+        QString summary;
+        int storedWhileShown = -1;
+        Dialogs::SetNextDialogAnswer([&](QDialog* dialog) {
+            storedWhileShown = BankValue("select count(*) from tb_Test_Km1").toInt();
+            summary = Find<QLabel>(dialog, "lblPreviewSummary")->text();
+            auto* rows = Find<QTreeWidget>(dialog, "tvPreview");
+            for (int i = 0; i < rows->topLevelItemCount(); ++i)
+                groups << rows->topLevelItem(i)->text(0);
+            Find<QPushButton>(dialog, qPrintable(button))->click();
+            return dialog->result();
+        });
+        Click(Find<QPushButton>(manager(), "btnImport1"));
+        QCOMPARE(storedWhileShown, 12);
+        QVERIFY2(
+            summary.startsWith(
+                "科目一（工作表 tb_Test_Km1）：新题 4 道，题库中已有 3 道，不能导入 4 行，缺少图片 3 个"),
+            qPrintable(summary));
+        QCOMPARE(groups.mid(0, 3), QStringList({"新题（4）", "题库中已有（3）", "不能导入（4）"}));
+        QVERIFY(groups.value(3).endsWith("中缺少的图片（3）"));
+        QTEST(BankValue("select count(*) from tb_Test_Km1").toInt() - 12, "added");
+        QCOMPARE(ListBackups().size(), button == "btnPreviewCancel" ? 0 : 1);
+    }
+
+    // Rows that cannot be imported are in the preview; the final count tells how many, with the empty row.
     void emptyAndIncompleteRowsAreTold() {
         auto session = OpenDataManager();
         QVERIFY(session);
         Find<QLineEdit>(manager(), "edExcel")->setText(FixtureWorkbook("rows.xlsx"));
+        QStringList refused;
+        Dialogs::SetNextDialogAnswer([&](QDialog* dialog) {
+            const QList<QTreeWidgetItem*> group =
+                Find<QTreeWidget>(dialog, "tvPreview")->findItems("不能导入（3）", Qt::MatchExactly);
+            for (int i = 0; !group.isEmpty() && i < group[0]->childCount(); ++i)
+                refused << group[0]->child(i)->text(0) + " " + group[0]->child(i)->text(2);
+            return int(QDialog::Accepted);
+        });
         Click(Find<QPushButton>(manager(), "btnImport1"));
-        QCOMPARE(counters(), QString("5/2/3"));
-        QCOMPARE(Dialogs::Shown(), QStringList({"info: 第 4 行：没有题目（Question 为空），这一行没有导入。",
-                                                "info: 第 5 行：ChapterID“一”不是整数，这一行没有导入。",
-                                                "info: 第 6 行：ChapterID“1.5”不是整数，这一行没有导入。",
-                                                "info: 成功导入记录：2（跳过空行：1）"}));
+        QCOMPARE(refused, QStringList({"第 4 行 没有题目（Question 为空）", "第 5 行 ChapterID“一”不是整数",
+                                       "第 6 行 ChapterID“1.5”不是整数"}));
+        QCOMPARE(counters(), QString("2/2/0"));
+        QCOMPARE(Dialogs::Shown(),
+                 QStringList({"dialog: 导入预览", "info: 成功导入记录：2（跳过空行：1）（不能导入：3 行）"}));
         QCOMPARE(BankValue("select count(*) from tb_Test_Km1"), QString("14"));
     }
 
@@ -154,7 +204,7 @@ class TestDataImport : public QObject {
         clickDuringTheRun(Find<QPushButton>(manager(), "btnStop"));
         Click(Find<QPushButton>(manager(), "btnImport1"));
         QVERIFY(!startersEnabled);
-        QCOMPARE(Dialogs::Shown(), QStringList({"info: 成功导入记录：0"}));
+        QCOMPARE(Dialogs::Shown(), QStringList({"dialog: 导入预览", "info: 已停止：导入 0 题，未导入 3 题"}));
         QCOMPARE(counters(), QString("3/0/3"));
         QVERIFY(Find<QPushButton>(manager(), "btnImport1")->isEnabled());
         // The next import clears the flag and runs.
@@ -204,8 +254,9 @@ class TestDataImport : public QObject {
         writeFile(root.filePath("RivadeZara_Picture/Picture_Km4/km4-1.gif"), FixtureGif());
         Find<QLineEdit>(manager(), "edExcel")->setText(root.filePath("RivadeZara_Excel.ods"));
         Click(Find<QPushButton>(manager(), "btnImportAll"));
-        QCOMPARE(Dialogs::Shown(), QStringList({"info: 成功导入记录：3", "info: 成功导入图片数量:1",
-                                                "info: 成功导入记录：2", "info: 成功导入图片数量:1"}));
+        QCOMPARE(Dialogs::Shown(),
+                 QStringList({"dialog: 导入预览", "info: 成功导入记录：3", "info: 成功导入图片数量:1",
+                              "info: 成功导入记录：2", "info: 成功导入图片数量:1"}));
         QCOMPARE(counters(), QString("1/1/0"));
     }
 

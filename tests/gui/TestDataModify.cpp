@@ -501,6 +501,79 @@ class TestDataModify : public QObject {
         Click(Find<QPushButton>(editor(), "btnNext")); // saved: no question
         QVERIFY(Dialogs::Shown().isEmpty());
     }
+
+    // Typing another id or choosing the other subject over unsaved edits asks; kept edits stay shown.
+    void typingOverUnsavedEditsAsks() {
+        auto session = openEditor();
+        QVERIFY(session);
+        TypeText(Find<QPlainTextEdit>(editor(), "memQuestion"), "改");
+        Dialogs::SetNextAnswer(false);
+        typeId("5");
+        QCOMPARE(Dialogs::Shown(), QStringList({"confirm: 第1题的修改还没有保存，放弃这些修改？"}));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), QString("1"));
+        QVERIFY(question().contains("改"));
+        Dialogs::SetNextAnswer(false);
+        QTest::mouseClick(Find<QRadioButton>(editor(), "rbtnKm4"), Qt::LeftButton);
+        QVERIFY(Find<QRadioButton>(editor(), "rbtnKm1")->isChecked());
+        QCOMPARE(editor()->EditTable, QString("tb_Test_Km1"));
+        QVERIFY(question().contains("改"));
+        Dialogs::SetNextAnswer(true);
+        typeId("5");
+        QCOMPARE(question(), QString("科目一试题5"));
+        QCOMPARE(stored("Question", 1), QString("科目一试题1"));
+    }
+
+    // The data manager opens the editor on the row selected in its grid: by a double-click on the row or
+    // by 显示修改窗口, in the subject of the grid's rows.
+    void managerOpensTheSelectedRow_data() {
+        QTest::addColumn<bool>("subjectFour");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("subject one, double-click") << false << true;
+        QTest::newRow("subject four, button") << true << false;
+    }
+    void managerOpensTheSelectedRow() {
+        QFETCH(bool, subjectFour);
+        QFETCH(bool, doubleClick);
+        auto session = OpenDataManager();
+        QVERIFY(session);
+        TFrmDataManager* manager = FrmDataManager;
+        Find<QTabWidget>(manager, "PageControl1")->setCurrentWidget(Find<QWidget>(manager, "TabSheet1"));
+        QTest::mouseClick(subjectFour ? Find<QRadioButton>(manager, "rbtnKm4")
+                                      : Find<QRadioButton>(manager, "rbtnKm1"),
+                          Qt::LeftButton);
+        Click(Find<QPushButton>(manager, "btnSearch")); // every question of the subject
+        const int row = 2;
+        const QString id = Find<QTableWidget>(manager, "sg")->item(row, 0)->text();
+        const QString table = subjectFour ? "tb_Test_Km4" : "tb_Test_Km1";
+        if (doubleClick) {
+            const QRect cell = Find<QTableWidget>(manager, "sg")
+                                   ->visualRect(Find<QTableWidget>(manager, "sg")->model()->index(row, 3));
+            QTest::mouseClick(Find<QTableWidget>(manager, "sg")->viewport(), Qt::LeftButton, {},
+                              cell.center());
+            QTest::mouseDClick(Find<QTableWidget>(manager, "sg")->viewport(), Qt::LeftButton, {},
+                               cell.center());
+        } else {
+            Find<QTableWidget>(manager, "sg")->selectRow(row);
+            Click(Find<QPushButton>(manager, "btnShowModifyFrm"));
+        }
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), id);
+        QCOMPARE(Find<QRadioButton>(editor(), "rbtnKm4")->isChecked(), subjectFour);
+        QCOMPARE(question(), stored("Question", id.toInt(), table));
+
+        // With unsaved edits the editor asks before it shows another row; kept edits stay.
+        TypeText(Find<QPlainTextEdit>(editor(), "memQuestion"), "改");
+        Find<QTableWidget>(manager, "sg")->selectRow(0);
+        Dialogs::SetNextAnswer(false);
+        Click(Find<QPushButton>(manager, "btnShowModifyFrm"));
+        QCOMPARE(Dialogs::Shown().size(), 1);
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(), id);
+        Dialogs::SetNextAnswer(true);
+        Click(Find<QPushButton>(manager, "btnShowModifyFrm"));
+        QCOMPARE(Find<QLineEdit>(editor(), "edTestID")->text(),
+                 Find<QTableWidget>(manager, "sg")->item(0, 0)->text());
+        editor()->close();
+    }
 };
 
 OSTREL_GUI_TEST_MAIN(TestDataModify)

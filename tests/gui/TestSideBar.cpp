@@ -3,11 +3,14 @@
 #include "tests/gui/SideBarTestSupport.h"
 
 #include "app/MainFrm.h"
+#include "bank/builder/BankSource.h"
 #include "core/practice/PracticeStatements.h"
 #include "core/store/DrvHelper.h"
 #include "exam/Mock0Frm.h"
 #include "exam/Mock1Frm.h"
 #include "guide/ShowGuideFrm.h"
+#include "guide/SideBarFrames.h"
+#include "manage/DataGuideModifyFrm.h"
 #include "practice/Km1ChapterFrm.h"
 #include "practice/Km1SpecialFrm.h"
 #include "practice/Km1WrongFrm.h"
@@ -18,6 +21,16 @@
 #include "widgets/WindowRegistry.h"
 
 #include <QTreeWidget>
+
+namespace {
+QStringList EntryTexts(QWidget* frame) {
+    QStringList texts;
+    QTreeWidget* tv = FrameTree(frame);
+    for (int i = 0; tv && i < tv->topLevelItemCount(); ++i)
+        texts << tv->topLevelItem(i)->text(0);
+    return texts;
+}
+} // namespace
 
 class TestSideBar : public QObject {
     Q_OBJECT
@@ -37,6 +50,7 @@ class TestSideBar : public QObject {
     void articleEntries_data();
     void articleEntries();
     void missingArticleAfterShownOne();
+    void guideEditsReachTheSideBar();
     void guideArticleRejectsForeignValues();
     void selectCar_data();
     void selectCar();
@@ -121,7 +135,10 @@ void TestSideBar::frameEntries() {
     QFETCH(int, item);
     QFETCH(QString, frameClass);
     QFETCH(QStringList, entries);
-    GuiSession session(SideBarContent(), "[RivadeZara]\nCar=2\n");
+    // The shipped articles: their titles are the entries as designed.
+    BankContent content = SideBarContent();
+    content.guides = LoadBankSources(DefaultBankSourceDir()).content.guides;
+    GuiSession session(content, "[RivadeZara]\nCar=2\n");
     QVERIFY(session.start());
     QVERIFY(!Find<SideBar>(FrmMain, "sFrameBar1")->frame(item)); // created when first opened
     QWidget* frame = OpenFrame(item);
@@ -324,8 +341,6 @@ void TestSideBar::articleEntries_data() {
                                    << "第一行\n第二行";
     QTest::newRow("law first, CR LF lines") << 7 << 0 << "记分分值"
                                             << "第一条\n第二条";
-    QTest::newRow("law missing") << 7 << 4 << "没有该文章！"
-                                 << "";
     QTest::newRow("sign-up missing") << 0 << 10 << "没有该文章！"
                                      << "";
     QTest::newRow("end missing") << 6 << 0 << "没有该文章！"
@@ -357,10 +372,48 @@ void TestSideBar::missingArticleAfterShownOne() {
     QWidget* km3 = OpenFrame(4);
     ClickEntry(km3, 1);
     QCOMPARE(Find<QLabel>(FrmShowGuide, "lblTitle")->text(), QString("扣分标准"));
-    ClickEntry(km3, 8); // no article 9
+    ClickEntry(OpenFrame(3), 5); // a table without articles lists the shipped titles: no article 6
     QCOMPARE(Find<QLabel>(FrmShowGuide, "lblTitle")->text(), QString("没有该文章！"));
     QCOMPARE(Find<QPlainTextEdit>(FrmShowGuide, "memContent")->toPlainText(), QString());
     QVERIFY(FrmShowGuide->isVisible());
+}
+
+// The lists follow the bank: an added article, an edited title and a deleted article show at once, and
+// each entry opens its own article.
+void TestSideBar::guideEditsReachTheSideBar() {
+    GuiSession session(SideBarContent(), "[RivadeZara]\nCar=1\n");
+    QVERIFY(session.start());
+    QWidget* law = OpenFrame(7);
+    QCOMPARE(EntryTexts(law), QStringList({"01.记分分值"}));
+    QWidget* km1 = OpenFrame(2);
+    TFrmDataGuideModify* editor = FrmDataGuideModify;
+    editor->GuideTable = "tb_Guide_Km1";
+    editor->show();
+    Find<QLineEdit>(editor, "edTitle")->setText("新的技巧");
+    Find<QPlainTextEdit>(editor, "memContent")->setPlainText("新的内容");
+    Click(Find<QPushButton>(editor, "btnAdd"));
+    editor->GuideId = "2";
+    editor->LoadArticle();
+    Dialogs::SetNextAnswer(true);
+    Click(Find<QPushButton>(editor, "btnDelete"));
+    editor->GuideId = "1";
+    editor->LoadArticle();
+    Find<QLineEdit>(editor, "edTitle")->setText("改过的技巧");
+    Click(Find<QPushButton>(editor, "btnModify"));
+    const QStringList entries = EntryTexts(km1);
+    QCOMPARE(entries.mid(7, 9),
+             QStringList({"01.改过的技巧", "02.技巧3", "03.技巧4", "04.技巧5", "05.技巧6", "06.技巧7",
+                          "07.技巧8", "08.新的技巧", "学习计划---------------------------"}));
+    ClickEntry(km1, 14);
+    QCOMPARE(Find<QLabel>(FrmShowGuide, "lblTitle")->text(), QString("新的技巧"));
+    ClickEntry(km1, 8);
+    QCOMPARE(Find<QLabel>(FrmShowGuide, "lblTitle")->text(), QString("技巧3"));
+    ClickEntry(km1, 19); // the learning entries moved with the list: 04.学习进度 still opens its window
+    QWidget* progress = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "TFrmLearningProgress" && window->isVisible())
+            progress = window;
+    QVERIFY(progress);
 }
 
 void TestSideBar::guideArticleRejectsForeignValues() {

@@ -1,0 +1,6 @@
+#include "widgets/GuideChanges.h"
+
+GuideSignals* GuideChanges() {
+    static GuideSignals changes;
+    return &changes;
+}

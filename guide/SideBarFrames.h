@@ -22,12 +22,12 @@ QIcon ArticleEntryIcon();
 class TreeFrame : public QWidget {
     Q_OBJECT
   public:
-    QTreeWidget* tv;
     virtual void tvClick() = 0;
     // Highlights the entry of the class or practice list in use, if the frame has one (none otherwise).
     virtual void showPracticeState() {}
 
   protected:
+    QTreeWidget* tv; // objectName "tv": tests find it by name
     // `icons` gives one icon per entry; a missing one is the article icon.
     TreeFrame(const QString& name, const QStringList& entries, const QList<QIcon>& icons, QWidget* parent);
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -468,7 +468,8 @@ void benchImport() {
     // Floor: the same insert per row on an open connection in autocommit. Its rows are removed again, so
     // that the import finds every row of the sheet new.
     BankConnection open(AppFilePath(BankFileName()), BankPassPhrase());
-    const QString lastBefore = open.Query(QStringLiteral("select max(id) from tb_Test_Km1")).FieldValueAt(0);
+    const QString lastBefore =
+        open.Query(QStringLiteral("select coalesce(max(id), 0) from tb_Test_Km1")).FieldValueAt(0);
     int next = 1;
     const Figures rowFloor = Measure(300, [&]() {
         open.Exec(SheetRowInsertSql(kTableKm1, sheet.rows[size_t(next)].mid(1)));

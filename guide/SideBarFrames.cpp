@@ -3,7 +3,7 @@
 
 #include "core/store/BankSchema.h"
 #include "core/store/DrvError.h"
-#include "core/store/GuideList.h"
+#include "core/store/GuideArticle.h"
 #include "exam/LearningProgressFrm.h"
 #include "exam/Mock0Frm.h"
 #include "exam/Mock1Frm.h"

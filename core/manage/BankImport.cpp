@@ -5,13 +5,10 @@
 #include "core/manage/ManageStatements.h"
 #include "core/store/BankSchema.h"
 #include "core/store/DrvHelper.h"
-#include "core/workbook/WorkbookReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -148,10 +145,6 @@ QString ImportedRowsMessage(int count, int emptyRowsSkipped) {
     return message;
 }
 
-QString RefusedRowMessage(int sheetRow, const QString& problem) {
-    return QStringLiteral("第 %1 行：%2，这一行没有导入。").arg(QString::number(sheetRow), problem);
-}
-
 QString ImportedPicturesMessage(int count, int unchanged) {
     QString message = QStringLiteral("成功导入图片数量:") + QString::number(count);
     if (unchanged > 0)
@@ -276,7 +269,6 @@ int ImportPictures(const QString& questionTable, const QString& pictureTable, co
 }
 
 void ImportAll(const QString& workbookPathText, const ImportHooks& hooks) {
-    clearStop(hooks);
     if (workbookPathText.trimmed().isEmpty()) {
         inform(hooks, EmptyPathMessage());
         return;

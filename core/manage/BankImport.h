@@ -46,8 +46,6 @@ bool IsPlainFileName(const QString& name);
 QString EmptyPathMessage();
 // "成功导入记录：" and the count, followed by the wholly empty rows skipped when there were any.
 QString ImportedRowsMessage(int count, int emptyRowsSkipped = 0);
-// A sheet row (counted as the spreadsheet shows it, the header row being 1) that is not imported, and why.
-QString RefusedRowMessage(int sheetRow, const QString& problem);
 // The pictures stored, followed by those already in the bank with the same bytes when there were any.
 QString ImportedPicturesMessage(int count, int unchanged = 0);
 // A run stopped with 停止: what was stored stays.
